@@ -1,0 +1,22 @@
+#pragma once
+// Makes the game's pictures from their sources under assets/. Each window makes the pictures it
+// shows once, when it loads, at its screen's device pixel ratio, and only assigns them after.
+#include "game/Dibujo.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace brunzo {
+
+// The picture's size in logical pixels.
+QSize tamanoNatural(Dibujo d);
+
+// Draws one picture at `dpr`. A non-empty `tamano` (logical pixels) draws it stretched to that
+// size instead, as the scene area shows the 601 x 273 scenes at 605 x 277.
+QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano = {});
+
+// The program icon, at 1x and 2x.
+QIcon iconoDelJuego();
+
+} // namespace brunzo
