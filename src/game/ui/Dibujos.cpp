@@ -1,0 +1,216 @@
+#include "game/ui/Dibujos.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace brunzo {
+
+namespace {
+
+struct Fuente {
+    const char* recurso; // SVG resource, or nullptr for a picture made in code
+    bool espejo;         // drawn mirrored left to right
+    bool grano;          // gets the speckle pass
+};
+
+Fuente fuente(Dibujo d) {
+    switch (d) {
+    case Dibujo::Uno: return {":/assets/escenas/uno.svg", false, true};
+    case Dibujo::Dos: return {":/assets/escenas/dos.svg", false, true};
+    case Dibujo::Tres: return {":/assets/escenas/tres.svg", false, true};
+    case Dibujo::Cuatro: return {":/assets/escenas/cuatro.svg", false, true};
+    case Dibujo::Cinco: return {":/assets/escenas/cinco.svg", false, true};
+    case Dibujo::Seis: return {":/assets/escenas/seis.svg", false, true};
+    case Dibujo::Siete: return {":/assets/escenas/siete.svg", false, true};
+    case Dibujo::Ocho: return {":/assets/escenas/ocho.svg", false, true};
+    // Only the right-facing frames are drawn; the left-facing ones are their mirror images.
+    case Dibujo::Prota1: return {":/assets/figuras/prota1.svg", false, false};
+    case Dibujo::Prota2: return {":/assets/figuras/prota2.svg", false, false};
+    case Dibujo::Prota3: return {":/assets/figuras/prota1.svg", true, false};
+    case Dibujo::Prota4: return {":/assets/figuras/prota2.svg", true, false};
+    case Dibujo::Chucho1: return {":/assets/figuras/chucho1.svg", false, false};
+    case Dibujo::Chucho2: return {":/assets/figuras/chucho2.svg", false, false};
+    case Dibujo::Morgaz: return {":/assets/figuras/morgaz.svg", false, false};
+    case Dibujo::Negro: return {":/assets/figuras/negro.svg", false, false};
+    case Dibujo::OtroTio: return {":/assets/figuras/otrotio.svg", false, false};
+    case Dibujo::Tendero: return {":/assets/figuras/tendero.svg", false, false};
+    case Dibujo::Vendedor: return {":/assets/figuras/vendedor.svg", false, false};
+    case Dibujo::Despedida: return {":/assets/figuras/despedida.svg", false, false};
+    case Dibujo::Rotulo: return {":/assets/rotulo.svg", false, false};
+    case Dibujo::Portada: return {":/assets/portada.svg", false, true};
+    case Dibujo::Icono: return {":/assets/icono.svg", false, false};
+    case Dibujo::Ninguno:
+    case Dibujo::Tela: break;
+    }
+    return {nullptr, false, false};
+}
+
+std::uint32_t mezclar(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Painted grain: every cell of dpr x dpr device pixels gets one small shift of lightness, so
+// the grain is the same at every pixel ratio. Ink and transparent pixels keep their colour.
+void granear(QImage& im, int celda) {
+    constexpr std::uint32_t semilla = 0x4272756eU;
+    const int w = im.width();
+    const int h = im.height();
+    for (int y = 0; y < h; ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(im.scanLine(y));
+        const auto cy = static_cast<std::uint32_t>(y / celda);
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = fila[x];
+            const int a = qAlpha(c);
+            if (a < 255)
+                continue;
+            const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            if (r + g + b < 120) // ink stays ink
+                continue;
+            const auto cx = static_cast<std::uint32_t>(x / celda);
+            const std::uint32_t n = mezclar(cx * 0x9E3779B1U ^ (cy + semilla) * 0x85EBCA77U);
+            // -9..+9, with most cells close to zero
+            const int d = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
+                          static_cast<int>((n >> 16) % 7U) - 9;
+            fila[x] = qRgb(std::clamp(r + d, 0, 255), std::clamp(g + d, 0, 255),
+                           std::clamp(b + d, 0, 255));
+        }
+    }
+}
+
+// Dark brushed cloth: short horizontal streaks of near-black greys, lighter to the bottom right.
+QPixmap hacerTela(qreal dpr) {
+    constexpr int lado = 1000;
+    const int celda = std::max(1, static_cast<int>(std::lround(dpr)));
+    QImage im(lado * celda, lado * celda, QImage::Format_RGB32);
+    constexpr std::uint32_t semilla = 0x54656c61U;
+    std::vector<QRgb> fila(lado);
+    for (int y = 0; y < lado; ++y) {
+        int x = 0;
+        std::uint32_t tramo = 0;
+        while (x < lado) {
+            const std::uint32_t n = mezclar(static_cast<std::uint32_t>(y) * 0x9E3779B1U ^
+                                            (tramo++ + semilla) * 0x85EBCA77U);
+            const int largo = 4 + static_cast<int>(n % 23U);
+            const int tono = static_cast<int>((n >> 8) % 13U) - 6;
+            for (int i = 0; i < largo && x < lado; ++i, ++x) {
+                const std::uint32_t m = mezclar(static_cast<std::uint32_t>(x) * 0x27d4eb2dU ^
+                                                static_cast<std::uint32_t>(y) * 0x165667b1U);
+                const int brillo = 14 + (x + y) * 12 / (2 * lado) + tono +
+                                   static_cast<int>(m % 3U) - 1;
+                const int v = std::clamp(brillo, 0, 255);
+                fila[static_cast<std::size_t>(x)] = qRgb(v, v, std::min(255, v + 2));
+            }
+        }
+        for (int dy = 0; dy < celda; ++dy) {
+            auto* destino = reinterpret_cast<QRgb*>(im.scanLine(y * celda + dy));
+            for (int i = 0; i < lado; ++i)
+                for (int dx = 0; dx < celda; ++dx)
+                    destino[i * celda + dx] = fila[static_cast<std::size_t>(i)];
+        }
+    }
+    QPixmap p = QPixmap::fromImage(std::move(im));
+    p.setDevicePixelRatio(celda);
+    return p;
+}
+
+QPixmap transparente(QSize logico, qreal dpr) {
+    QPixmap p(logico * dpr);
+    p.setDevicePixelRatio(dpr);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+// STAND-IN: a picture whose source is not drawn yet shows as a flat, labelled box of its size.
+QPixmap sinDibujar(QSize logico, qreal dpr, const char* recurso) {
+    QPixmap p = transparente(logico, dpr);
+    QPainter g(&p);
+    g.setPen(Qt::black);
+    g.setBrush(QColor(200, 120, 200));
+    g.drawRect(QRectF(1, 1, logico.width() - 2, logico.height() - 2));
+    g.drawText(QRectF(0, 0, logico.width(), logico.height()), Qt::AlignCenter | Qt::TextWordWrap,
+               QString::fromLatin1(recurso).section(QLatin1Char('/'), -1));
+    return p;
+}
+
+} // namespace
+
+QSize tamanoNatural(Dibujo d) {
+    switch (d) {
+    case Dibujo::Ninguno: return {0, 0};
+    case Dibujo::Uno: case Dibujo::Dos: case Dibujo::Tres: case Dibujo::Cuatro:
+    case Dibujo::Cinco: case Dibujo::Seis: case Dibujo::Siete: case Dibujo::Ocho:
+        return {601, 273};
+    case Dibujo::Prota1: case Dibujo::Prota2: case Dibujo::Prota3: case Dibujo::Prota4:
+        return {60, 130};
+    case Dibujo::Chucho1: case Dibujo::Chucho2: return {56, 56};
+    case Dibujo::Morgaz: case Dibujo::OtroTio: case Dibujo::Despedida: return {48, 104};
+    case Dibujo::Negro: case Dibujo::Vendedor: return {79, 118};
+    case Dibujo::Tendero: return {100, 118};
+    case Dibujo::Rotulo: return {170, 142};
+    case Dibujo::Portada: return {300, 224};
+    case Dibujo::Icono: return {32, 32};
+    case Dibujo::Tela: return {1000, 1000};
+    }
+    return {0, 0};
+}
+
+QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
+    if (dpr <= 0)
+        dpr = 1;
+    if (d == Dibujo::Tela)
+        return hacerTela(dpr);
+    const QSize logico = tamano.isEmpty() ? tamanoNatural(d) : tamano;
+    if (logico.isEmpty())
+        return {};
+    const Fuente f = fuente(d);
+    if (!f.recurso)
+        return transparente(logico, dpr);
+    if (!QFile::exists(QString::fromLatin1(f.recurso)))
+        return sinDibujar(logico, dpr, f.recurso);
+    QSvgRenderer svg(QString::fromLatin1(f.recurso));
+    if (!svg.isValid())
+        return transparente(logico, dpr);
+
+    const QSize fisico = logico * dpr;
+    QImage im(fisico, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    {
+        QPainter g(&im);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (f.espejo) {
+            g.translate(fisico.width(), 0);
+            g.scale(-1, 1);
+        }
+        svg.render(&g, QRectF(QPointF(0, 0), QSizeF(fisico)));
+    }
+    if (f.grano) {
+        // the grain pass wants plain ARGB; opaque pixels are the same either way
+        im.convertTo(QImage::Format_ARGB32);
+        granear(im, std::max(1, static_cast<int>(std::lround(dpr))));
+    }
+    QPixmap p = QPixmap::fromImage(std::move(im));
+    p.setDevicePixelRatio(dpr);
+    return p;
+}
+
+QIcon iconoDelJuego() {
+    QIcon icono;
+    icono.addPixmap(hacerDibujo(Dibujo::Icono, 1));
+    icono.addPixmap(hacerDibujo(Dibujo::Icono, 2));
+    return icono;
+}
+
+} // namespace brunzo
