@@ -1,0 +1,12 @@
+#pragma once
+#include "game/Partida.h"
+
+#include <cstddef>
+#include <vector>
+
+// A chance source that repeats a fixed sequence.
+struct AzarFijo : brunzo::FuenteAzar {
+    std::vector<double> valores{0.0};
+    std::size_t siguiente = 0;
+    double sortear() override { return valores[siguiente++ % valores.size()]; }
+};
