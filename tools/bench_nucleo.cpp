@@ -1,0 +1,63 @@
+// Times the rules of the game: the interpreter, the hotspot lookup and the walk.
+#include "game/Partida.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+using namespace brunzo;
+
+namespace {
+
+// Nanoseconds per call, best of a few rounds.
+double medir(int veces, const std::function<void()>& f) {
+    double mejor = 1e30;
+    for (int ronda = 0; ronda < 5; ++ronda) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < veces; ++i)
+            f();
+        const auto t1 = std::chrono::steady_clock::now();
+        mejor = std::min(mejor, std::chrono::duration<double, std::nano>(t1 - t0).count() / veces);
+    }
+    return mejor;
+}
+
+} // namespace
+
+int main() {
+    Partida p;
+    p.cargar();
+    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+
+    const double acierto = medir(100000, [&] {
+        p.acciones = "Usar Vaso con Chucho Asqueroso";
+        p.ejecutarAccion();
+    });
+    const double negativa = medir(100000, [&] {
+        p.acciones = "Coger Chucho Asqueroso";
+        p.ejecutarAccion();
+    });
+    p.cambiarPantalla(6, 7560, 1840, Dibujo::Prota3);
+    volatile std::size_t sumidero = 0;
+    const double zona = medir(1000000, [&] { sumidero = sumidero + p.buscarZona(7000, 500, false).size(); });
+
+    p.cambiarPantalla(1, 600, 1820, Dibujo::Prota1);
+    const double tick = medir(1000000, [&] {
+        p.prota.left = 600;
+        p.destinoX = 7500;
+        p.tickTimer1();
+    });
+    const double paseo = medir(10000, [&] {
+        p.prota.left = 600;
+        p.pulsarEscena(9000, 2000);
+        while (p.reloj.activo(Temporizador::Timer1))
+            p.avanzar(PeriodoAndar);
+    });
+
+    std::printf("ejecutarAccion, matching key:  %8.0f ns\n", acierto);
+    std::printf("ejecutarAccion, refusal:       %8.0f ns\n", negativa);
+    std::printf("hotspot lookup (scene 6):      %8.1f ns\n", zona);
+    std::printf("one tick of Timer1:            %8.1f ns\n", tick);
+    std::printf("walk across scene 1 (%d ticks): %7.0f ns\n", (7500 - 600) / 30, paseo);
+    return 0;
+}
