@@ -1,0 +1,36 @@
+#pragma once
+// A list box whose click notification comes once per mouse click on an entry (also on the entry
+// already selected) and once per change of the selection by the keyboard. QListWidget alone
+// reports a mouse click twice (currentRowChanged on the press, itemClicked on the release) and
+// a click on the selected entry only once; this folds both into elegida().
+#include <QListWidget>
+
+namespace brunzo {
+
+class Lista : public QListWidget {
+    Q_OBJECT
+public:
+    explicit Lista(QWidget* padre = nullptr);
+
+    // Changes made by the program (filling the list, keeping the selection) notify nothing.
+    void setFilas(const std::vector<QString>& filas);
+
+signals:
+    void elegida(int fila);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    void alCambiarFila(int fila);
+    void alPulsarEntrada(QListWidgetItem* item);
+
+    bool callada_ = false;       // inside a change of our own
+    bool ratonAbajo_ = false;    // between a press and its release
+    bool cambioAlPulsar_ = false; // the current press already changed the selection
+};
+
+} // namespace brunzo

@@ -1,0 +1,32 @@
+#pragma once
+// The title window: the first window on screen. "Jugar" opens the game window (the same game on
+// every later press), "Historia" tells the premise, "Salir" ends the program.
+#include <QWidget>
+
+#include <memory>
+
+namespace brunzo {
+
+class Juego;
+
+class Primero : public QWidget {
+    Q_OBJECT
+public:
+    explicit Primero(QWidget* padre = nullptr);
+    ~Primero() override;
+
+    Juego* juego() const { return juego_.get(); }
+
+    static QString textoHistoria();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void jugar();
+    void historia();
+
+    std::unique_ptr<Juego> juego_;
+};
+
+} // namespace brunzo

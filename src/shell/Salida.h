@@ -1,0 +1,17 @@
+#pragma once
+// Ending the program at once: every window disappears, no handler of any window runs after it,
+// nothing is saved. Every handler asks terminado() before doing anything.
+
+namespace brunzo::salida {
+
+// True once the program has started to end.
+bool terminado();
+
+// Hides every top-level window (which also ends any modal loop) and quits the event loops.
+// Calling it again, from a handler of a window being hidden, does nothing.
+void terminar();
+
+// Only for tests that end the program more than once in one process.
+void reiniciar();
+
+} // namespace brunzo::salida
