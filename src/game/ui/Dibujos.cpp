@@ -190,12 +190,10 @@ QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
         QPainter g(&im);
         g.setRenderHint(QPainter::Antialiasing);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (f.espejo) {
-            g.translate(fisico.width(), 0);
-            g.scale(-1, 1);
-        }
         svg.render(&g, QRectF(QPointF(0, 0), QSizeF(fisico)));
     }
+    if (f.espejo)
+        im = im.mirrored(true, false);
     if (f.grano) {
         // the grain pass wants plain ARGB; opaque pixels are the same either way
         im.convertTo(QImage::Format_ARGB32);

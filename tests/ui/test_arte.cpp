@@ -1,0 +1,317 @@
+// The pictures: sizes, transparent sprite borders, named things inside their hotspots, and
+// sources that QtSvg draws without complaint.
+#include "game/Dibujo.h"
+#include "game/ui/Dibujos.h"
+#include "input/Zonas.h"
+
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace brunzo;
+
+namespace {
+
+QStringList avisos;
+
+void guardarAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { avisos << texto; }
+
+// Collects every Qt message printed while it lives.
+struct OidoAvisos {
+    QtMessageHandler anterior;
+    OidoAvisos() : anterior(qInstallMessageHandler(guardarAviso)) { avisos.clear(); }
+    ~OidoAvisos() { qInstallMessageHandler(anterior); }
+};
+
+const char* const nombresEscena[] = {"uno", "dos", "tres", "cuatro",
+                                     "cinco", "seis", "siete", "ocho"};
+
+QString rutaEscena(int pantalla) {
+    return QStringLiteral(":/assets/escenas/%1.svg")
+        .arg(QLatin1String(nombresEscena[pantalla - 1]));
+}
+
+QImage pintar(const QByteArray& svg, qreal dpr) {
+    QSvgRenderer r(svg);
+    QImage im(QSize(601, 273) * dpr, QImage::Format_ARGB32);
+    im.fill(Qt::transparent);
+    QPainter g(&im);
+    r.render(&g);
+    return im;
+}
+
+// The box of pixels that differ between two pictures of the same size; empty when none does.
+QRect cambios(const QImage& a, const QImage& b) {
+    int x1 = a.width(), y1 = a.height(), x2 = -1, y2 = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* fa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* fb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (fa[x] != fb[x]) {
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+    }
+    return x2 < 0 ? QRect() : QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// The hotspot's rectangle in device pixels of the 601 x 273 picture: twips / 15, scaled from
+// the 605 x 277 scene area, widened to whole pixels.
+QRect rectanguloEnDibujo(const Zona& z, qreal dpr) {
+    const qreal sx = dpr * 601.0 / 605.0 / 15.0;
+    const qreal sy = dpr * 273.0 / 277.0 / 15.0;
+    const int x1 = static_cast<int>(std::floor(z.x1 * sx));
+    const int y1 = static_cast<int>(std::floor(z.y1 * sy));
+    const int x2 = static_cast<int>(std::ceil(z.x2 * sx)) - 1;
+    const int y2 = static_cast<int>(std::ceil(z.y2 * sy)) - 1;
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+QString idDe(std::string_view nombre) {
+    QString id = QString::fromLatin1(nombre.data(), static_cast<qsizetype>(nombre.size()));
+    return id.remove(QLatin1Char(' ')).toLower();
+}
+
+QDomElement buscarId(const QDomElement& raiz, const QString& id) {
+    if (raiz.attribute(QStringLiteral("id")) == id)
+        return raiz;
+    for (QDomElement e = raiz.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QDomElement hallado = buscarId(e, id);
+        if (!hallado.isNull())
+            return hallado;
+    }
+    return {};
+}
+
+const Dibujo todos[] = {
+    Dibujo::Uno,     Dibujo::Dos,     Dibujo::Tres,    Dibujo::Cuatro,   Dibujo::Cinco,
+    Dibujo::Seis,    Dibujo::Siete,   Dibujo::Ocho,    Dibujo::Prota1,   Dibujo::Prota2,
+    Dibujo::Prota3,  Dibujo::Prota4,  Dibujo::Chucho1, Dibujo::Chucho2,  Dibujo::Morgaz,
+    Dibujo::Negro,   Dibujo::OtroTio, Dibujo::Tendero, Dibujo::Vendedor, Dibujo::Rotulo,
+    Dibujo::Portada, Dibujo::Despedida, Dibujo::Icono, Dibujo::Tela,
+};
+
+bool esSprite(Dibujo d) {
+    switch (d) {
+    case Dibujo::Prota1: case Dibujo::Prota2: case Dibujo::Prota3: case Dibujo::Prota4:
+    case Dibujo::Chucho1: case Dibujo::Chucho2: case Dibujo::Morgaz: case Dibujo::Negro:
+    case Dibujo::OtroTio: case Dibujo::Tendero: case Dibujo::Vendedor: case Dibujo::Despedida:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+class TestArte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tamanos_data() {
+        QTest::addColumn<int>("dibujo");
+        QTest::addColumn<qreal>("dpr");
+        for (Dibujo d : todos)
+            for (qreal dpr : {1.0, 2.0})
+                QTest::addRow("%d@%gx", static_cast<int>(d), dpr) << static_cast<int>(d) << dpr;
+    }
+    void tamanos() {
+        QFETCH(int, dibujo);
+        QFETCH(qreal, dpr);
+        const auto d = static_cast<Dibujo>(dibujo);
+        OidoAvisos oido;
+        const QPixmap p = hacerDibujo(d, dpr);
+        QCOMPARE(avisos, QStringList());
+        QCOMPARE(p.devicePixelRatio(), dpr);
+        QCOMPARE(p.size(), tamanoNatural(d) * dpr);
+        QCOMPARE(p.deviceIndependentSize().toSize(), tamanoNatural(d));
+    }
+
+    void escenaEstirada() {
+        const QPixmap p = hacerDibujo(Dibujo::Tres, 2, QSize(605, 277));
+        QCOMPARE(p.size(), QSize(1210, 554));
+        QCOMPARE(p.devicePixelRatio(), 2.0);
+        QCOMPARE(hacerDibujo(Dibujo::Ninguno, 1).isNull(), true);
+    }
+
+    void bordeTransparente_data() {
+        QTest::addColumn<int>("dibujo");
+        QTest::addColumn<qreal>("dpr");
+        for (Dibujo d : todos)
+            if (esSprite(d))
+                for (qreal dpr : {1.0, 2.0})
+                    QTest::addRow("%d@%gx", static_cast<int>(d), dpr)
+                        << static_cast<int>(d) << dpr;
+    }
+    void bordeTransparente() {
+        QFETCH(int, dibujo);
+        QFETCH(qreal, dpr);
+        const QImage im = hacerDibujo(static_cast<Dibujo>(dibujo), dpr).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        const int borde = static_cast<int>(dpr);
+        int opacos = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const bool enBorde = x < borde || y < borde || x >= im.width() - borde ||
+                                     y >= im.height() - borde;
+                if (enBorde)
+                    QVERIFY2(qAlpha(im.pixel(x, y)) == 0,
+                             qPrintable(QStringLiteral("opaque border at %1,%2").arg(x).arg(y)));
+                else if (qAlpha(im.pixel(x, y)) > 0)
+                    ++opacos;
+            }
+        QVERIFY2(opacos > im.width() * im.height() / 10, "the figure is missing");
+    }
+
+    // Hiding the element named after a hotspot may only change pixels inside the hotspot.
+    void cosasEnSuSitio_data() {
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qreal>("dpr");
+        for (int pantalla = 1; pantalla <= 8; ++pantalla)
+            for (const Zona& z : zonasEscena(pantalla))
+                for (qreal dpr : {1.0, 2.0})
+                    QTest::addRow("%d-%s@%gx", pantalla, qPrintable(idDe(z.nombre)), dpr)
+                        << pantalla << idDe(z.nombre) << dpr;
+    }
+    void cosasEnSuSitio() {
+        QFETCH(int, pantalla);
+        QFETCH(QString, id);
+        QFETCH(qreal, dpr);
+        QFile f(rutaEscena(pantalla));
+        if (!f.exists())
+            QSKIP(qPrintable(QStringLiteral("%1 is not drawn yet").arg(f.fileName())));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray fuente = f.readAll();
+        QDomDocument doc;
+        QVERIFY(doc.setContent(fuente));
+        QDomElement e = buscarId(doc.documentElement(), id);
+        QVERIFY2(!e.isNull(), qPrintable(QStringLiteral("no element with id \"%1\"").arg(id)));
+
+        const Zona* zona = nullptr;
+        for (const Zona& z : zonasEscena(pantalla))
+            if (idDe(z.nombre) == id)
+                zona = &z;
+        QVERIFY(zona);
+
+        const QImage con = pintar(fuente, dpr);
+        e.setAttribute(QStringLiteral("display"), QStringLiteral("none"));
+        const QImage sin = pintar(doc.toByteArray(), dpr);
+        const QRect cambio = cambios(con, sin);
+        const QRect permitido = rectanguloEnDibujo(*zona, dpr);
+        QVERIFY2(!cambio.isEmpty(), "the element draws nothing");
+        QVERIFY2(permitido.contains(cambio),
+                 qPrintable(QStringLiteral("drawn at %1,%2..%3,%4, hotspot %5,%6..%7,%8")
+                                .arg(cambio.left()).arg(cambio.top())
+                                .arg(cambio.right()).arg(cambio.bottom())
+                                .arg(permitido.left()).arg(permitido.top())
+                                .arg(permitido.right()).arg(permitido.bottom())));
+    }
+
+    // QtSvg 6.4 silently drops or miscolours these; none may appear in a source.
+    void fuentesSoportadas() {
+        const QRegularExpression prohibido(QStringLiteral(
+            "<\\s*(pattern|filter|clipPath|mask|symbol|marker)\\b|rgba\\(|hsla?\\(|clip-path|"
+            "filter\\s*=|mask\\s*=|#[0-9a-fA-F]{8}\\b|#[0-9a-fA-F]{4}\\b"));
+        const QRegularExpression opacidadEnGrupo(
+            QStringLiteral("<g\\b[^>]*[\\s\"';]opacity\\s*[=:]"));
+        int fuentes = 0;
+        QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString texto = QString::fromUtf8(f.readAll());
+            ++fuentes;
+            const auto m = prohibido.match(texto);
+            QVERIFY2(!m.hasMatch(), qPrintable(f.fileName() + QStringLiteral(": ") + m.captured()));
+            QVERIFY2(!opacidadEnGrupo.match(texto).hasMatch(),
+                     qPrintable(f.fileName() + QStringLiteral(": opacity on a group")));
+
+            OidoAvisos oido;
+            QSvgRenderer r(f.fileName());
+            QVERIFY2(r.isValid(), qPrintable(f.fileName()));
+            QImage im(r.defaultSize() * 2, QImage::Format_ARGB32);
+            QPainter g(&im);
+            r.render(&g);
+            QVERIFY2(avisos.isEmpty(), qPrintable(f.fileName() + QStringLiteral(": ") +
+                                                  avisos.join(QStringLiteral("; "))));
+        }
+        QVERIFY(fuentes > 0);
+    }
+
+    // The sources declare their own pixel size, so every coordinate is a 1x pixel.
+    void fuentesEnPixeles_data() {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QSize>("tamano");
+        for (const char* escena : nombresEscena)
+            QTest::newRow(escena) << QStringLiteral(":/assets/escenas/%1.svg").arg(QLatin1String(escena))
+                                  << QSize(601, 273);
+        const struct {
+            const char* ruta;
+            QSize tamano;
+        } otros[] = {
+            {"figuras/prota1", {60, 130}},  {"figuras/prota2", {60, 130}},
+            {"figuras/chucho1", {56, 56}},  {"figuras/chucho2", {56, 56}},
+            {"figuras/morgaz", {48, 104}},  {"figuras/negro", {79, 118}},
+            {"figuras/otrotio", {48, 104}}, {"figuras/tendero", {100, 118}},
+            {"figuras/vendedor", {79, 118}}, {"figuras/despedida", {48, 104}},
+            {"rotulo", {170, 142}},         {"portada", {300, 224}},
+            {"icono", {32, 32}},
+        };
+        for (const auto& o : otros)
+            QTest::newRow(o.ruta) << QStringLiteral(":/assets/%1.svg").arg(QLatin1String(o.ruta))
+                                  << o.tamano;
+    }
+    void fuentesEnPixeles() {
+        QFETCH(QString, ruta);
+        QFETCH(QSize, tamano);
+        if (!QFile::exists(ruta))
+            QSKIP(qPrintable(ruta + QStringLiteral(" is not drawn yet")));
+        QSvgRenderer r(ruta);
+        QVERIFY(r.isValid());
+        QCOMPARE(r.defaultSize(), tamano);
+        QCOMPARE(r.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(tamano)));
+    }
+
+    void espejo() {
+        const QImage derecha = hacerDibujo(Dibujo::Prota1, 1).toImage();
+        const QImage izquierda = hacerDibujo(Dibujo::Prota3, 1).toImage();
+        QCOMPARE(izquierda, derecha.mirrored(true, false));
+        QVERIFY(derecha != izquierda);
+    }
+
+    void telaOscuraYMasClaraAbajo() {
+        const QImage im = hacerDibujo(Dibujo::Tela, 1).toImage();
+        auto media = [&](int x0, int y0) {
+            qint64 s = 0;
+            for (int y = y0; y < y0 + 100; ++y)
+                for (int x = x0; x < x0 + 100; ++x)
+                    s += qGray(im.pixel(x, y));
+            return s / 10000.0;
+        };
+        const double arriba = media(0, 0), abajo = media(900, 900);
+        QVERIFY(arriba > 3 && arriba < 40);
+        QVERIFY(abajo > arriba + 4 && abajo < 50);
+        QCOMPARE(hacerDibujo(Dibujo::Tela, 1).toImage(), im); // seeded: the same every run
+    }
+
+    void icono() {
+        const QIcon i = iconoDelJuego();
+        QVERIFY(!i.isNull());
+        QVERIFY(i.availableSizes().contains(QSize(32, 32)));
+    }
+};
+
+QTEST_MAIN(TestArte)
+#include "test_arte.moc"
