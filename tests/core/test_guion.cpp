@@ -23,12 +23,14 @@ using namespace brunzo;
 namespace {
 
 const std::vector<std::string> objetosDelJuego = {
-    "5 Centimos", "Destornillador", "Vaso", "Vaso Meao", "Tornillo",
+    "5 Centimos", "Destornillador", "Vaso",     "Vaso Meao", "Tornillo",
     "Entrada",    "Muestra",        "10 Euros", "20 Euros",
 };
 
 // Scene 0 stands for the entries valid in every scene.
-const Tabla& tabla(int escena) { return escena == 0 ? guionTodas() : guionEscena(escena); }
+const Tabla& tabla(int escena) {
+    return escena == 0 ? guionTodas() : guionEscena(escena);
+}
 
 // The `vez`-th entry of a scene with this key (entries with a condition come first).
 const Entrada& entrada(int escena, const std::string& clave, int vez = 0) {
@@ -184,10 +186,12 @@ TEST(Guion, EveryEntryClearsTheRepliesBeforeItsFirstLine) {
             ASSERT_FALSE(e.acciones.empty()) << e.clave;
             if (e.acciones.front().tipo != Accion::Tipo::Limpiar)
                 sinLimpiarPrimero.push_back(e.clave);
-            const auto linea = std::find_if(e.acciones.begin(), e.acciones.end(),
-                                            [](const Accion& a) { return a.tipo == Accion::Tipo::Linea; });
-            const auto limpia = std::find_if(e.acciones.begin(), e.acciones.end(),
-                                             [](const Accion& a) { return a.tipo == Accion::Tipo::Limpiar; });
+            const auto linea =
+                std::find_if(e.acciones.begin(), e.acciones.end(),
+                             [](const Accion& a) { return a.tipo == Accion::Tipo::Linea; });
+            const auto limpia =
+                std::find_if(e.acciones.begin(), e.acciones.end(),
+                             [](const Accion& a) { return a.tipo == Accion::Tipo::Limpiar; });
             EXPECT_LT(limpia, linea) << e.clave;
         }
     // The window entry spends the screw first, then clears.
@@ -211,9 +215,9 @@ TEST(Guion, ItemsHandedOutAndTakenBackAreTheGamesOwn) {
             }
     for (const std::string& q : quitados)
         EXPECT_TRUE(agregados.count(q)) << q;
-    EXPECT_EQ(agregados,
-              std::set<std::string>(objetosDelJuego.begin(), objetosDelJuego.end()));
-    EXPECT_EQ(quitados, (std::set<std::string>{"Vaso", "Vaso Meao", "Tornillo", "Entrada", "Muestra"}));
+    EXPECT_EQ(agregados, std::set<std::string>(objetosDelJuego.begin(), objetosDelJuego.end()));
+    EXPECT_EQ(quitados,
+              (std::set<std::string>{"Vaso", "Vaso Meao", "Tornillo", "Entrada", "Muestra"}));
 }
 
 // Every entry that does more than answer, with its actions in order; the lines in between are
@@ -221,8 +225,10 @@ TEST(Guion, ItemsHandedOutAndTakenBackAreTheGamesOwn) {
 // inventory, so the order is checked here.
 TEST(Guion, EntriesWithEffectsDoThemInOrder) {
     const std::map<Bandera, std::string> banderas = {
-        {Bandera::MuestraVendida, "muestraVendida"}, {Bandera::MarcaLeida, "marcaLeida"},
-        {Bandera::VasoCogido, "vasoCogido"},         {Bandera::TornilloSacado, "tornilloSacado"},
+        {Bandera::MuestraVendida, "muestraVendida"},
+        {Bandera::MarcaLeida, "marcaLeida"},
+        {Bandera::VasoCogido, "vasoCogido"},
+        {Bandera::TornilloSacado, "tornilloSacado"},
         {Bandera::NegroQuiereEntrada, "negroQuiereEntrada"},
         {Bandera::PorteroDejaPasar, "porteroDejaPasar"},
     };
@@ -232,14 +238,30 @@ TEST(Guion, EntriesWithEffectsDoThemInOrder) {
         for (const Accion& a : e.acciones) {
             std::string paso;
             switch (a.tipo) {
-            case Accion::Tipo::Limpiar: paso = "limpiar"; break;
-            case Accion::Tipo::Linea: paso = "lineas"; break;
-            case Accion::Tipo::Agregar: paso = "+" + a.texto; break;
-            case Accion::Tipo::Quitar: paso = "-" + a.texto; break;
-            case Accion::Tipo::Marcar: paso = "!" + banderas.at(a.bandera); break;
-            case Accion::Tipo::Venta: paso = "venta"; break;
-            case Accion::Tipo::Cambiar: paso = "pantalla " + std::to_string(a.cambio.escena); break;
-            case Accion::Tipo::Fin: paso = "fin"; break;
+            case Accion::Tipo::Limpiar:
+                paso = "limpiar";
+                break;
+            case Accion::Tipo::Linea:
+                paso = "lineas";
+                break;
+            case Accion::Tipo::Agregar:
+                paso = "+" + a.texto;
+                break;
+            case Accion::Tipo::Quitar:
+                paso = "-" + a.texto;
+                break;
+            case Accion::Tipo::Marcar:
+                paso = "!" + banderas.at(a.bandera);
+                break;
+            case Accion::Tipo::Venta:
+                paso = "venta";
+                break;
+            case Accion::Tipo::Cambiar:
+                paso = "pantalla " + std::to_string(a.cambio.escena);
+                break;
+            case Accion::Tipo::Fin:
+                paso = "fin";
+                break;
             }
             soloRespuesta = soloRespuesta && (paso == "limpiar" || paso == "lineas");
             if (!(paso == "lineas" && r.ends_with("lineas")))
@@ -263,7 +285,8 @@ TEST(Guion, EntriesWithEffectsDoThemInOrder) {
         "4 IR A CALLE: limpiar, pantalla 8",
         "4 IR A TIENDA: limpiar, pantalla 7",
         "4 USAR TORNILLO CON VENTANA: -Tornillo, limpiar, lineas, pantalla 6",
-        "5 USAR MUESTRA CON DON MORGAZ: limpiar, lineas, !muestraVendida, +10 Euros, -Muestra, venta",
+        "5 USAR MUESTRA CON DON MORGAZ: limpiar, lineas, !muestraVendida, +10 Euros, -Muestra, "
+        "venta",
         "5 USAR ENTRADA CON NEGRO: limpiar, lineas, +20 Euros, -Entrada, venta",
         "5 HABLAR CON NEGRO: limpiar, lineas, !negroQuiereEntrada",
         "5 IR A PUERTA: limpiar, pantalla 3",
@@ -294,7 +317,8 @@ TEST(Guion, LinesAreShortAndSpeakersAreTheSix) {
                 if (dosPuntos == std::string::npos)
                     continue;
                 const std::string antes = l.substr(0, dosPuntos + 2);
-                if (std::none_of(antes.begin(), antes.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+                if (std::none_of(antes.begin(), antes.end(),
+                                 [](char c) { return c >= 'a' && c <= 'z'; })) {
                     bool conocido = false;
                     for (const auto& [letra, prefijo] : hablantes)
                         conocido = conocido || antes == prefijo;
@@ -348,6 +372,7 @@ TEST(Guion, SharedNamesFixedLinesAndMoneyAreWrittenTheSameEverywhere) {
     };
     constexpr auto Entera = Pieza::Entera;
     constexpr auto Acaba = Pieza::Acaba;
+    // clang-format off
     const std::vector<Pieza> piezas = {
         // the brand on the wall is the vendor's answer
         {6, "MIRAR ESCRITO", 0, 1, q + "Aspiradoras " + aspiradoras + "'.", Entera},
@@ -405,15 +430,22 @@ TEST(Guion, SharedNamesFixedLinesAndMoneyAreWrittenTheSameEverywhere) {
         {8, "HABLAR CON VENDEDOR", 1, 2, "TÍO BRUNZO: Ok, empieza...", Entera},
         {8, "COGER MUESTRAS", 0, 0, "No creo que el vendedor me las de por las buenas...", Entera},
     };
+    // clang-format on
     for (const Pieza& p : piezas) {
         SCOPED_TRACE(p.clave + " #" + std::to_string(p.vez) + " line " + std::to_string(p.linea));
         const std::vector<std::string> ls = lineas(p.escena, p.clave, p.vez);
         ASSERT_LT(p.linea, ls.size());
         const std::string& l = ls[p.linea];
         switch (p.como) {
-        case Pieza::Entera: EXPECT_EQ(l, p.texto); break;
-        case Pieza::Contiene: EXPECT_NE(l.find(p.texto), std::string::npos) << l; break;
-        case Pieza::Acaba: EXPECT_TRUE(l.ends_with(p.texto)) << l; break;
+        case Pieza::Entera:
+            EXPECT_EQ(l, p.texto);
+            break;
+        case Pieza::Contiene:
+            EXPECT_NE(l.find(p.texto), std::string::npos) << l;
+            break;
+        case Pieza::Acaba:
+            EXPECT_TRUE(l.ends_with(p.texto)) << l;
+            break;
         }
     }
 }
@@ -491,6 +523,7 @@ const auto nada = [](auto&) {};
 TEST(GuionEnJuego, StateDependentEntriesAnswerAsTheStoryStands) {
     const Lineas moneda{"5 Centimos"};
     const Lineas mejorNo{"Mejor no."};
+    // clang-format off
     const std::vector<Caso> casos = {
         // scene 1: the screw, once
         {"first screw", 1, "Usar Destornillador con Farola", nada, {"5 Centimos", "Destornillador"},
@@ -605,6 +638,7 @@ TEST(GuionEnJuego, StateDependentEntriesAnswerAsTheStoryStands) {
         {"samples are not for taking", 8, "Coger Muestras", nada, moneda,
          DeLaTabla{"COGER MUESTRAS"}, moneda, nada, 8},
     };
+    // clang-format on
 
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -644,6 +678,7 @@ TEST(GuionEnJuego, StateDependentEntriesAnswerAsTheStoryStands) {
             EXPECT_TRUE(relojParado);
         }
         // A scene change stops the walk; staying lets it go on.
-        EXPECT_EQ(p.reloj.activo(Temporizador::Timer1), c.pantallaDespues == c.pantalla && !c.fines);
+        EXPECT_EQ(p.reloj.activo(Temporizador::Timer1),
+                  c.pantallaDespues == c.pantalla && !c.fines);
     }
 }

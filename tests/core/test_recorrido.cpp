@@ -23,12 +23,18 @@ struct Clic {
     std::string nombre;
     brunzo::Personaje personaje{};
 };
-Clic zona(std::string nombre) { return {Clic::Zona, std::move(nombre)}; }
-Clic objeto(std::string nombre) { return {Clic::Objeto, std::move(nombre)}; }
-Clic personaje(Personaje p) { return {Clic::Personaje, {}, p}; }
+Clic zona(std::string nombre) {
+    return {Clic::Zona, std::move(nombre)};
+}
+Clic objeto(std::string nombre) {
+    return {Clic::Objeto, std::move(nombre)};
+}
+Clic personaje(Personaje p) {
+    return {Clic::Personaje, {}, p};
+}
 
 class Recorrido : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         p.cargar();
         p.alTerminar = [this] {
@@ -58,8 +64,9 @@ protected:
         case Clic::Zona: {
             const auto zonas = zonasEscena(p.pantalla);
             // The last hotspot of that name wins, as it would under the pointer.
-            const auto z = std::find_if(zonas.rbegin(), zonas.rend(),
-                                        [&](const brunzo::Zona& z) { return z.nombre == c.nombre; });
+            const auto z = std::find_if(zonas.rbegin(), zonas.rend(), [&](const brunzo::Zona& z) {
+                return z.nombre == c.nombre;
+            });
             ASSERT_NE(z, zonas.rend()) << c.nombre << " in scene " << p.pantalla;
             const float x = (z->x1 + z->x2) / 2, y = (z->y1 + z->y2) / 2;
             p.moverSobreEscena(x, y);
