@@ -1,0 +1,67 @@
+#pragma once
+// Helpers shared by the window tests: find controls by name, click them through the top-level
+// window (so stacking and hit-testing are real), and run an ending inside a real event loop.
+#include "shell/Salida.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace prueba {
+
+template <class T = QWidget> T* hijo(QWidget* ventana, const char* nombre) {
+    T* w = ventana->findChild<T*>(QString::fromLatin1(nombre));
+    if (!w)
+        qWarning("no control %s in %s", nombre, qPrintable(ventana->objectName()));
+    return w;
+}
+
+// A point of `w` (its centre unless given) in its top-level window's coordinates.
+inline QPoint enVentana(QWidget* w, QPoint dentro = {-1, -1}) {
+    if (dentro == QPoint(-1, -1))
+        dentro = w->rect().center();
+    return w->mapTo(w->window(), dentro);
+}
+
+// The middle of a list entry, in its top-level window's coordinates.
+inline QPoint entrada(QListWidget* lista, int fila) {
+    return lista->viewport()->mapTo(lista->window(), lista->visualItemRect(lista->item(fila)).center());
+}
+
+inline void clic(QWidget* ventana, QPoint punto, Qt::MouseButton boton = Qt::LeftButton) {
+    QTest::mouseClick(ventana->windowHandle(), boton, {}, punto);
+}
+
+inline void clic(QWidget* control) { clic(control->window(), enVentana(control)); }
+
+inline void mover(QWidget* ventana, QPoint punto) { QTest::mouseMove(ventana->windowHandle(), punto); }
+
+// Runs the application's event loop with `accion` as its first event, as the program would,
+// and returns the loop's exit code once something ends it. A watchdog ends a loop that nothing
+// ends, with code 99, so a broken ending fails instead of hanging.
+inline int enBucle(const std::function<void()>& accion) {
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guardia.start(20000);
+    QTimer::singleShot(0, accion);
+    return QCoreApplication::exec();
+}
+
+// Counts close events that reach a window: ending the program must not close windows again.
+class ContadorCierres : public QObject {
+public:
+    int cierres = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close)
+            ++cierres;
+        return false;
+    }
+};
+
+} // namespace prueba
