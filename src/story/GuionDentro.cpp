@@ -17,7 +17,7 @@ const Tabla& guionCinco() {
         {"HABLAR CON DON MORGAZ", siempre(), {
             limpiar(),
             linea("TÍO BRUNZO: ¡Don Morgaz! ¿Qué hace usted aquí? ¿Ya no da clases de matemáticas?"),
-            linea("DON MORGAZ: Hombre, Brunzo, me acuerdo de ti. Dejé la enseñanza hace años para dedicarme a esto."),
+            linea("DON MORGAZ: ¡Hombre, Brunzo! Cómo olvidarte... Dejé la enseñanza hace años para dedicarme a esto."),
             linea("TÍO BRUNZO: ¿A un BAR? ¿Dejó las clases para ponerse de camarero en un BAR?"),
             linea("DON MORGAZ: Sí, era mi gran pasión de chaval. Y no soy el camarero: soy el dueño del bar."),
             linea("DON MORGAZ: De pequeño soñaba con tener mi propio negocio y ponerme los cubatas que me diera la gana."),
@@ -27,7 +27,7 @@ const Tabla& guionCinco() {
             linea("DON MORGAZ: cara de acelga pocha, mamarracho con más caspa que el felpudo de una pensión,"),
             linea("DON MORGAZ: métete la regla por donde amargan los pepinos'?"),
             linea("TÍO BRUNZO: ¿De verdad le dije eso? Cada día me sorprendo más a mí mismo."),
-            linea("DON MORGAZ: Ya te dije entonces que algún día lo pagarías caro. Pues hoy te quedas sin beber."),
+            linea("DON MORGAZ: Ya te dije que algún día lo pagarías caro. Pues ese día es hoy: a palo seco te quedas."),
             linea("TÍO BRUNZO: ¡Me cago en la mar! Total, tampoco tengo ni un puto duro."),
             linea("TÍO BRUNZO: En fin, que sepa que yo siempre le he tenido en muy alta estima."),
             linea("DON MORGAZ: Deja de hacerme la pelota, sinvergüenza de los cojones. ¡Ja, ja, ja!"),
