@@ -20,7 +20,7 @@ const Tabla& guionTres() {
         }},
         {"MIRAR LETRERO", siempre(), {
             limpiar(),
-            linea("'" + nombres::banda + "' en concierto... ¡La mejor banda de la historia, joder!"),
+            linea("'" + nombres::banda + "' in concert... ¡La mejor banda de la historia, joder!"),
             linea("Lo único que me impide ir es que NECESITO UNOS CALZONCILLOS NUEVOS."),
         }},
         {"MIRAR BAR", siempre(), {

@@ -388,7 +388,7 @@ TEST(Guion, SharedNamesFixedLinesAndMoneyAreWrittenTheSameEverywhere) {
         {8, "HABLAR CON VENDEDOR", 2, 9, q + producto + q},
         // the band
         {0, "MIRAR ENTRADA", 0, 0, banda},
-        {3, "MIRAR LETRERO", 0, 0, q + banda + "' en concierto"},
+        {3, "MIRAR LETRERO", 0, 0, q + banda + "' in concert"},
         {3, "HABLAR CON PORTERO", 0, 0, banda},
         {5, "USAR ENTRADA CON NEGRO", 0, 0, banda},
         {5, "HABLAR CON NEGRO", 0, 7, banda},
