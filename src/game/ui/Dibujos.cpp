@@ -194,11 +194,8 @@ QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
     }
     if (f.espejo)
         im = im.mirrored(true, false);
-    if (f.grano) {
-        // the grain pass wants plain ARGB; opaque pixels are the same either way
-        im.convertTo(QImage::Format_ARGB32);
+    if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
         granear(im, std::max(1, static_cast<int>(std::lround(dpr))));
-    }
     QPixmap p = QPixmap::fromImage(std::move(im));
     p.setDevicePixelRatio(dpr);
     return p;

@@ -1,0 +1,274 @@
+// Contact sheet of the game's pictures, to check the art by eye.
+//
+//   hoja_contactos [salida.png] [--escenas]
+//
+// Without --escenas: every picture at 1x and 2x, then every scene as the game shows it (605 x 277)
+// with its hotspots, the characters at their places and the protagonist wherever a scene change
+// puts him. With --escenas: only the scenes part.
+#include "game/Dibujo.h"
+#include "game/ui/Dibujos.h"
+#include "input/Zonas.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <vector>
+
+using namespace brunzo;
+
+namespace {
+
+constexpr int margen = 16;
+constexpr int rotulo = 22; // height of a caption line
+
+// Window places of the character images, in twips.
+struct Sitio {
+    Personaje personaje;
+    int left, top;
+    bool delante; // in front of the protagonist
+};
+constexpr Sitio sitios[] = {
+    {Personaje::Perro, 5400, 3000, false},    {Personaje::OtroTio, 6720, 1680, false},
+    {Personaje::Vendedor, 6240, 2040, true},  {Personaje::Tendero, 7320, 1680, true},
+    {Personaje::Morgaz, 8280, 1560, true},    {Personaje::Negro, 4320, 1440, true},
+};
+
+// Where the protagonist stands when he arrives in a scene (and where the game starts).
+struct Llegada {
+    int pantalla, left, top;
+    Dibujo frame;
+};
+constexpr Llegada llegadas[] = {
+    {1, 6080, 1820, Dibujo::Prota1}, {2, 840, 2020, Dibujo::Prota1},
+    {1, 6080, 1820, Dibujo::Prota3}, {3, 120, 2040, Dibujo::Prota1},
+    {2, 7560, 2020, Dibujo::Prota3}, {5, 120, 2040, Dibujo::Prota1},
+    {4, 120, 2040, Dibujo::Prota1},  {3, 7560, 2040, Dibujo::Prota3},
+    {8, 120, 1940, Dibujo::Prota1},  {7, 120, 1340, Dibujo::Prota1},
+    {6, 7560, 1840, Dibujo::Prota3}, {3, 7560, 2040, Dibujo::Prota3},
+    {4, 120, 2040, Dibujo::Prota1},  {4, 7560, 2040, Dibujo::Prota3},
+    {4, 7560, 2040, Dibujo::Prota3},
+};
+
+// The scene area's top-left corner in the window, in twips.
+constexpr int areaX = 120, areaY = 120;
+
+QPointF enArea(int left, int top) { return {(left - areaX) / 15.0, (top - areaY) / 15.0}; }
+
+const char* nombreDe(Dibujo d) {
+    switch (d) {
+    case Dibujo::Ninguno: return "Ninguno";
+    case Dibujo::Uno: return "Uno";
+    case Dibujo::Dos: return "Dos";
+    case Dibujo::Tres: return "Tres";
+    case Dibujo::Cuatro: return "Cuatro";
+    case Dibujo::Cinco: return "Cinco";
+    case Dibujo::Seis: return "Seis";
+    case Dibujo::Siete: return "Siete";
+    case Dibujo::Ocho: return "Ocho";
+    case Dibujo::Prota1: return "Prota1";
+    case Dibujo::Prota2: return "Prota2";
+    case Dibujo::Prota3: return "Prota3";
+    case Dibujo::Prota4: return "Prota4";
+    case Dibujo::Chucho1: return "Chucho1";
+    case Dibujo::Chucho2: return "Chucho2";
+    case Dibujo::Morgaz: return "Morgaz";
+    case Dibujo::Negro: return "Negro";
+    case Dibujo::OtroTio: return "OtroTio";
+    case Dibujo::Tendero: return "Tendero";
+    case Dibujo::Vendedor: return "Vendedor";
+    case Dibujo::Rotulo: return "Rotulo";
+    case Dibujo::Portada: return "Portada";
+    case Dibujo::Despedida: return "Despedida";
+    case Dibujo::Icono: return "Icono";
+    case Dibujo::Tela: return "Tela";
+    }
+    return "?";
+}
+
+void texto(QPainter& g, QPointF donde, const QString& t, QColor color = QColor(235, 230, 220)) {
+    g.setPen(color);
+    g.drawText(donde, t);
+}
+
+// A chequered ground shows where a sprite is transparent.
+void cuadros(QPainter& g, const QRect& r) {
+    g.save();
+    g.setClipRect(r);
+    for (int y = r.top(); y < r.bottom(); y += 8)
+        for (int x = r.left(); x < r.right(); x += 8)
+            g.fillRect(x, y, 8, 8,
+                       ((x - r.left()) / 8 + (y - r.top()) / 8) % 2 ? QColor(90, 90, 98)
+                                                                    : QColor(120, 120, 128));
+    g.restore();
+}
+
+struct Muestra {
+    QString titulo;
+    QImage imagen; // device pixels, shown one to one
+};
+
+// Every picture at 1x and 2x, each shown pixel for pixel so the 2x detail can be judged; the
+// cloth by a corner only.
+std::vector<Muestra> muestras() {
+    std::vector<Muestra> lista;
+    for (int i = 1; i < NumeroDeDibujos; ++i) {
+        const auto d = static_cast<Dibujo>(i);
+        for (qreal dpr : {1.0, 2.0}) {
+            QImage im = hacerDibujo(d, dpr).toImage();
+            im.setDevicePixelRatio(1);
+            if (d == Dibujo::Tela)
+                im = im.copy(QRect(QPoint(0, 0), QSize(200, 120) * dpr));
+            lista.push_back({QStringLiteral("%1 @%2x").arg(QLatin1String(nombreDe(d))).arg(dpr),
+                             std::move(im)});
+        }
+    }
+    return lista;
+}
+
+// Lays the pictures out in rows no wider than `ancho` device pixels; returns the height used.
+int dibujos(QPainter* g, const std::vector<Muestra>& lista, int ancho) {
+    constexpr int titulo = 2 * rotulo;
+    int x = 2 * margen, y = 2 * margen, altoFila = 0;
+    for (const Muestra& m : lista) {
+        const int w = std::max(m.imagen.width(), 180);
+        if (x > 2 * margen && x + w > ancho) {
+            x = 2 * margen;
+            y += altoFila + 2 * margen;
+            altoFila = 0;
+        }
+        if (g) {
+            const QRect destino(QPoint(x, y + titulo), m.imagen.size());
+            cuadros(*g, destino);
+            g->drawImage(destino.topLeft(), m.imagen);
+            texto(*g, QPointF(x, y + titulo - 12), m.titulo);
+        }
+        x += w + 2 * margen;
+        altoFila = std::max(altoFila, titulo + m.imagen.height());
+    }
+    return y + altoFila + 2 * margen;
+}
+
+// One scene as the scene area shows it, with everything that stands on it.
+void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr) {
+    const QSize area(605, 277);
+    texto(g, QPointF(en.x(), en.y() + 15),
+          QStringLiteral("Escena %1 (%2) como se ve, 605 x 277")
+              .arg(pantalla)
+              .arg(QLatin1String(nombreDe(fondoDeEscena(pantalla)))));
+    g.save();
+    g.translate(en.x(), en.y() + rotulo);
+    g.setClipRect(QRect(QPoint(0, 0), area));
+    g.drawPixmap(QPoint(0, 0), hacerDibujo(fondoDeEscena(pantalla), dpr, area));
+
+    auto personaje = [&](const Sitio& s) {
+        const FichaPersonaje& f = fichaPersonaje(s.personaje);
+        if (f.escena != pantalla)
+            return;
+        const QPixmap p = hacerDibujo(f.dibujo, dpr);
+        const QPointF en = enArea(s.left, s.top);
+        g.drawPixmap(en, p);
+        g.setPen(QPen(QColor(80, 220, 255), 0, Qt::DashLine));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(en, p.deviceIndependentSize()));
+        const QString nombre = QString::fromLatin1(f.nombre.data(),
+                                                   static_cast<qsizetype>(f.nombre.size()));
+        texto(g, en + QPointF(2, p.deviceIndependentSize().height() + 12), nombre,
+              QColor(80, 220, 255));
+    };
+    for (const Sitio& s : sitios)
+        if (!s.delante)
+            personaje(s);
+    for (const Llegada& l : llegadas) {
+        if (l.pantalla != pantalla)
+            continue;
+        const QPointF en = enArea(l.left, l.top);
+        g.drawPixmap(en, hacerDibujo(l.frame, dpr));
+        g.setPen(QPen(QColor(255, 230, 80), 0));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(en, QSizeF(60, 130)));
+        // where his feet are: the sprite's bottom edge
+        g.drawLine(en + QPointF(-6, 130), en + QPointF(66, 130));
+    }
+    for (const Sitio& s : sitios)
+        if (s.delante)
+            personaje(s);
+
+    g.setBrush(Qt::NoBrush);
+    for (const Zona& z : zonasEscena(pantalla)) {
+        const QRectF r(QPointF(z.x1 / 15.0, z.y1 / 15.0), QPointF(z.x2 / 15.0, z.y2 / 15.0));
+        g.setPen(QPen(QColor(255, 60, 60), 1.5));
+        g.drawRect(r);
+        const QString nombre =
+            QString::fromLatin1(z.nombre.data(), static_cast<qsizetype>(z.nombre.size())) +
+            (z.terminaFrase ? QStringLiteral(" *") : QString());
+        const QRectF caja(r.topLeft() + QPointF(2, 2),
+                          QSizeF(g.fontMetrics().horizontalAdvance(nombre) + 6, 16));
+        g.fillRect(caja, QColor(0, 0, 0, 170));
+        texto(g, caja.topLeft() + QPointF(3, 12), nombre, QColor(255, 120, 120));
+    }
+    g.restore();
+}
+
+int escenas(QPainter* g, int y0, qreal dpr) {
+    constexpr int columnas = 2;
+    const int ancho = 605 + margen, alto = rotulo + 277 + margen;
+    for (int i = 0; i < 8; ++i) {
+        const QPoint en(margen + (i % columnas) * ancho, y0 + (i / columnas) * alto);
+        if (g)
+            unaEscena(*g, i + 1, en, dpr);
+    }
+    return 4 * alto;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QString salida = QStringLiteral("contactos.png");
+    bool soloEscenas = false;
+    for (const QString& a : app.arguments().mid(1)) {
+        if (a == QStringLiteral("--escenas"))
+            soloEscenas = true;
+        else if (a.startsWith(QLatin1Char('-'))) {
+            std::fprintf(stderr, "uso: hoja_contactos [salida.png] [--escenas]\n");
+            return 2;
+        } else
+            salida = a;
+    }
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/sans-bold.ttf"));
+    QFont letra(QStringLiteral("Liberation Sans"));
+    letra.setBold(true);
+    letra.setPixelSize(12);
+
+    // The scenes are drawn at 2x so the hotspot names stay readable.
+    const qreal dpr = 2;
+    const int ancho = 2 * margen + 2 * 605 + margen;
+    const std::vector<Muestra> lista = soloEscenas ? std::vector<Muestra>{} : muestras();
+    const int altoDibujos =
+        soloEscenas ? 0 : (dibujos(nullptr, lista, static_cast<int>(ancho * dpr)) + 1) / 2;
+    const int alto = margen + altoDibujos + escenas(nullptr, 0, dpr);
+
+    QImage hoja(QSize(ancho, alto) * dpr, QImage::Format_ARGB32_Premultiplied);
+    hoja.fill(QColor(28, 26, 32));
+    QPainter g(&hoja);
+    g.setRenderHint(QPainter::Antialiasing);
+    if (!soloEscenas) {
+        QFont grande = letra;
+        grande.setPixelSize(24);
+        g.setFont(grande);
+        dibujos(&g, lista, static_cast<int>(ancho * dpr));
+    }
+    g.scale(dpr, dpr);
+    g.setFont(letra);
+    escenas(&g, margen + altoDibujos, dpr);
+    g.end();
+    if (!hoja.save(salida)) {
+        std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(salida));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(salida));
+    return 0;
+}
