@@ -28,6 +28,14 @@ inline QPoint enVentana(QWidget* w, QPoint dentro = {-1, -1}) {
     return w->mapTo(w->window(), dentro);
 }
 
+// The control that Tab moves to from `w`.
+inline QWidget* siguienteConTab(QWidget* w) {
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || !n->isVisible()))
+        n = n->nextInFocusChain();
+    return n;
+}
+
 // The middle of a list entry, in its top-level window's coordinates.
 inline QPoint entrada(QListWidget* lista, int fila) {
     return lista->viewport()->mapTo(lista->window(), lista->visualItemRect(lista->item(fila)).center());

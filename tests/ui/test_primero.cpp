@@ -41,8 +41,8 @@ private slots:
         QVERIFY(!primero->windowIcon().isNull());
         QCOMPARE(primero->focusWidget(), hijo(primero, "Command1"));
         QVERIFY(primero->palette().color(QPalette::Window).lightness() > 200);
-        QVERIFY(hijo(primero, "Command1")->nextInFocusChain() == hijo(primero, "Command2"));
-        QVERIFY(hijo(primero, "Command2")->nextInFocusChain() == hijo(primero, "Command3"));
+        QVERIFY(siguienteConTab(hijo(primero, "Command1")) == hijo(primero, "Command2"));
+        QVERIFY(siguienteConTab(hijo(primero, "Command2")) == hijo(primero, "Command3"));
     }
 
     // Positions and sizes in twips, as the layout gives them.

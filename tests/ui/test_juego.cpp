@@ -1,0 +1,366 @@
+// The game window: layout, stacking, background, the buttons, the mouse on the scene, the sprite
+// and the characters, the inventory click and the pump.
+#include "Ventanas.h"
+
+#include "game/ui/Imagen.h"
+#include "game/ui/Juego.h"
+#include "shell/Primero.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace brunzo;
+using namespace prueba;
+
+namespace {
+QRect enPixeles(QRect twips) {
+    return {twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15};
+}
+} // namespace
+
+class TestJuego : public QObject {
+    Q_OBJECT
+    Primero* primero = nullptr;
+    Juego* juego = nullptr;
+
+    QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
+    QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
+    Partida& partida() { return juego->partida(); }
+    // A point of the scene area, given in the scene's own twips, in window pixels.
+    QPoint escena(int x, int y) { return enVentana(hijo(juego, "Image1"), {x / 15, y / 15}); }
+    void conVaso() {
+        partida().agregarObjeto("Vaso");
+        juego->avanzarReloj(0);
+        QCOMPARE(lista("objetos")->count(), 2);
+    }
+
+private slots:
+    void initTestCase() { Juego::usarRelojDePrueba(true); }
+    void init() {
+        salida::reiniciar();
+        primero = new Primero;
+        primero->show();
+        clic(hijo(primero, "Command1"));
+        juego = primero->juego();
+        QVERIFY(juego);
+        QVERIFY(QTest::qWaitForWindowExposed(juego));
+    }
+    void cleanup() { delete primero; }
+
+    void ventana() {
+        QCOMPARE(juego->objectName(), QStringLiteral("Juego"));
+        QCOMPARE(juego->windowTitle(), QStringLiteral("El tío Brunzo"));
+        QCOMPARE(juego->size(), QSize(767, 509));
+        QVERIFY(juego->minimumSize() != juego->maximumSize());
+        QVERIFY(!juego->windowIcon().isNull());
+        QCOMPARE(juego->focusWidget(), hijo(juego, "objetos"));
+        const char* orden[] = {"objetos", "Mirar", "coger", "usar", "abrir", "hablar",
+                               "Command1", "Command6", "resultado", "Command2"};
+        for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
+            QCOMPARE(siguienteConTab(hijo(juego, orden[i])), hijo(juego, orden[i + 1]));
+    }
+
+    // Every control at load, in twips; the images without stretch take their picture's size.
+    void controles_data() {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<bool>("visible");
+        auto fila = [](const char* n, const char* c, const char* t, QRect r, bool v) {
+            QTest::newRow(n) << QString::fromLatin1(c) << (t ? QString::fromUtf8(t) : QString()) << r << v;
+        };
+        fila("Command2", "QPushButton", "Salir", {9960, 4440, 495, 855}, true);
+        fila("resultado", "QListWidget", nullptr, {2280, 5520, 9015, 1425}, true);
+        fila("Command6", "QPushButton", "Menú", {10560, 4440, 735, 375}, true);
+        fila("Command1", "QPushButton", "Limpiar", {10560, 4920, 735, 375}, true);
+        fila("hablar", "QPushButton", "Hablar", {5400, 4440, 1215, 375}, true);
+        fila("abrir", "QPushButton", "Ir a", {8280, 4440, 1215, 375}, true);
+        fila("usar", "QPushButton", "Usar", {6840, 4440, 1215, 375}, true);
+        fila("coger", "QPushButton", "Coger", {3960, 4440, 1215, 375}, true);
+        fila("Mirar", "QPushButton", "Mirar", {2520, 4440, 1215, 375}, true);
+        fila("objetos", "QListWidget", nullptr, {240, 5520, 1935, 1425}, true);
+        fila("Vendedor", "brunzo::Imagen", nullptr, {6240, 2040, 79 * 15, 118 * 15}, false);
+        fila("Tendero", "brunzo::Imagen", nullptr, {7320, 1680, 100 * 15, 118 * 15}, false);
+        fila("Negro", "brunzo::Imagen", nullptr, {4320, 1440, 79 * 15, 118 * 15}, false);
+        fila("Morgaz", "brunzo::Imagen", nullptr, {8280, 1560, 48 * 15, 104 * 15}, false);
+        fila("Image3", "brunzo::Imagen", nullptr, {6075, 1815, 900, 1950}, true); // 6080, 1820
+        fila("OtroTio", "brunzo::Imagen", nullptr, {6720, 1680, 48 * 15, 104 * 15}, false);
+        fila("Label3", "QLabel", nullptr, {240, 7320, 3015, 255}, true);
+        fila("Perro", "brunzo::Imagen", nullptr, {5400, 3000, 1215, 1095}, false);
+        fila("Image2", "brunzo::Imagen", nullptr, {9240, 1320, 2550, 2130}, true);
+        fila("Label2", "QLabel", nullptr, {240, 7080, 8055, 255}, true);
+        fila("acciones", "QLabel", "", {240, 4920, 9255, 375}, true);
+        fila("muestra", "QLabel", "", {240, 4440, 2055, 375}, true);
+        fila("Image1", "brunzo::Imagen", nullptr, {120, 120, 9075, 4155}, true);
+    }
+    void controles() {
+        QFETCH(QString, clase);
+        QFETCH(QString, texto);
+        QFETCH(QRect, twips);
+        QFETCH(bool, visible);
+        QWidget* w = hijo(juego, QTest::currentDataTag());
+        QVERIFY(w);
+        QVERIFY(w->inherits(qPrintable(clase)));
+        QCOMPARE(w->parentWidget(), juego);
+        QCOMPARE(w->geometry(), enPixeles(twips));
+        QCOMPARE(w->isVisible(), visible);
+        if (!texto.isNull())
+            QCOMPARE(w->property("text").toString(), texto);
+        const bool interactivo = clase != QLatin1String("QLabel") && w->objectName() != QLatin1String("Image2") &&
+                                 w->objectName() != QLatin1String("Image3");
+        if (interactivo)
+            QVERIFY(!w->accessibleName().isEmpty());
+    }
+
+    // Bottom to top; buttons and lists above every label and image.
+    void apilado() {
+        QStringList orden;
+        for (QObject* o : juego->children())
+            if (o->isWidgetType())
+                orden << o->objectName();
+        const QStringList esperado{"Image1", "muestra", "acciones", "Label2", "Image2", "Perro",
+                                   "Label3", "OtroTio", "Image3", "Morgaz", "Negro", "Tendero",
+                                   "Vendedor", "objetos", "Mirar", "coger", "usar", "abrir",
+                                   "hablar", "Command1", "Command6", "resultado", "Command2"};
+        QCOMPARE(orden, esperado);
+    }
+
+    void fondo() {
+        const QImage tela = juego->pixmap(Dibujo::Tela).toImage();
+        QImage vista = juego->grab().toImage();
+        QCOMPARE(vista.pixel(3, 3), tela.pixel(3, 3));
+        QCOMPARE(vista.pixel(760, 300), tela.pixel(760, 300));
+        QWidget* image1 = hijo(juego, "Image1");
+        const QRect antes = image1->geometry();
+        juego->resize(1100, 1050);
+        vista = juego->grab().toImage();
+        QCOMPARE(vista.pixel(990, 990), tela.pixel(990, 990));
+        QCOMPARE(QColor(vista.pixel(1050, 1020)), QColor(Qt::black));
+        QCOMPARE(QColor(vista.pixel(20, 1040)), QColor(Qt::black));
+        QCOMPARE(image1->geometry(), antes);
+        QCOMPARE(hijo(juego, "Command2")->geometry(), enPixeles({9960, 4440, 495, 855}));
+    }
+
+    void cargaUnaVez() {
+        const Partida& p = partida();
+        QCOMPARE(p.pantalla, Entero(1));
+        QCOMPARE(p.verbo, Entero(0));
+        QCOMPARE(p.permitirCon, Entero(-1));
+        QCOMPARE(lista("objetos")->count(), 1);
+        QCOMPARE(lista("objetos")->item(0)->text(), QStringLiteral("5 Centimos"));
+        QCOMPARE(lista("objetos")->currentRow(), -1);
+        QCOMPARE(lista("resultado")->count(), 0);
+        auto* image1 = hijo<Imagen>(juego, "Image1");
+        auto* image3 = hijo<Imagen>(juego, "Image3");
+        QCOMPARE(image1->dibujo().cacheKey(), juego->pixmap(Dibujo::Uno).cacheKey());
+        QCOMPARE(image3->dibujo().cacheKey(), juego->pixmap(Dibujo::Prota1).cacheKey());
+        QCOMPARE(juego->pixmap(Dibujo::Uno).deviceIndependentSize(), QSizeF(605, 277));
+        for (int d = static_cast<int>(Dibujo::Uno); d <= static_cast<int>(Dibujo::Tela); ++d) {
+            const auto dibujo = static_cast<Dibujo>(d);
+            const bool deOtraVentana = dibujo == Dibujo::Portada || dibujo == Dibujo::Despedida || dibujo == Dibujo::Icono;
+            QCOMPARE(juego->pixmap(dibujo).isNull(), deOtraVentana);
+        }
+    }
+
+    void verbos_data() {
+        QTest::addColumn<QString>("prefijo");
+        QTest::addColumn<int>("objetos");
+        QTest::newRow("Mirar") << "Mirar " << 1;
+        QTest::newRow("coger") << "Coger " << 1;
+        QTest::newRow("usar") << "Usar " << 2;
+        QTest::newRow("abrir") << "Ir a " << 1;
+        QTest::newRow("hablar") << "Hablar con " << 1;
+    }
+    void verbos() {
+        QFETCH(QString, prefijo);
+        QFETCH(int, objetos);
+        clic(hijo(juego, "Mirar"));
+        clic(juego, entrada(lista("objetos"), 0)); // "MIRAR 5 CENTIMOS" answers
+        QVERIFY(lista("resultado")->count() > 0);
+        clic(hijo(juego, QTest::currentDataTag()));
+        QCOMPARE(texto("acciones"), prefijo);
+        QCOMPARE(partida().verbo, Entero(objetos));
+        QCOMPARE(lista("resultado")->count(), 0);
+    }
+
+    void limpiar() {
+        clic(hijo(juego, "Mirar"));
+        clic(juego, entrada(lista("objetos"), 0));
+        clic(hijo(juego, "usar"));
+        clic(juego, entrada(lista("objetos"), 0));
+        QCOMPARE(texto("acciones"), QStringLiteral("Usar 5 Centimos con "));
+        clic(hijo(juego, "Command1"));
+        QCOMPARE(texto("acciones"), QString());
+        QCOMPARE(lista("resultado")->count(), 0);
+        clic(juego, entrada(lista("objetos"), 0));
+        QCOMPARE(texto("acciones"), QString());
+        clic(hijo(juego, "Command1")); // nothing to clear: nothing changes
+        QCOMPARE(texto("acciones"), QString());
+        QCOMPARE(lista("objetos")->count(), 1);
+    }
+
+    void ratonSobreEscena() {
+        mover(juego, escena(1020, 525));
+        QCOMPARE(texto("muestra"), QStringLiteral("Farola"));
+        mover(juego, escena(4000, 600));
+        QCOMPARE(texto("muestra"), QString());
+        clic(hijo(juego, "Mirar"));
+        clic(juego, escena(1500, 2000));
+        QCOMPARE(texto("acciones"), QStringLiteral("Mirar Farola"));
+        QCOMPARE(partida().destinoX, Entero(1500));
+        QVERIFY(lista("resultado")->count() > 0);
+    }
+
+    // Where the sprite covers the scene area it takes the mouse and does nothing with it.
+    void sprite() {
+        QWidget* image3 = hijo(juego, "Image3");
+        const QPoint sobre = enVentana(image3, {30, 20});
+        QCOMPARE(juego->childAt(sobre), image3);
+        QVERIFY(hijo(juego, "Image1")->geometry().contains(sobre));
+        mover(juego, escena(1500, 2000));
+        QCOMPARE(texto("muestra"), QStringLiteral("Farola"));
+        clic(hijo(juego, "Mirar"));
+        mover(juego, sobre);
+        QCOMPARE(texto("muestra"), QStringLiteral("Farola"));
+        const Entero destino = partida().destinoX;
+        clic(juego, sobre);
+        QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
+        QCOMPARE(partida().verbo, Entero(1));
+        QCOMPARE(partida().destinoX, destino);
+        QVERIFY(!partida().reloj.activo(Temporizador::Timer1));
+    }
+
+    // A hidden character takes nothing: the press reaches the scene area below it.
+    void personajeOculto() {
+        QWidget* perro = hijo(juego, "Perro");
+        QVERIFY(!perro->isVisible());
+        const QPoint donde = perro->geometry().topLeft() + QPoint(10, 10);
+        mover(juego, donde);
+        QCOMPARE(texto("muestra"), QString());
+        clic(juego, donde);
+        QVERIFY(partida().reloj.activo(Temporizador::Timer1));
+        QCOMPARE(partida().destinoX, Entero((donde.x() - 8) * 15));
+    }
+
+    void personajeVisible() {
+        partida().cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+        juego->avanzarReloj(0);
+        auto* perro = hijo<Imagen>(juego, "Perro");
+        QVERIFY(perro->isVisible());
+        QCOMPARE(perro->dibujo().cacheKey(), juego->pixmap(Dibujo::Chucho1).cacheKey());
+        QCOMPARE(perro->size(), QSize(56, 56));
+        QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().cacheKey(), juego->pixmap(Dibujo::Dos).cacheKey());
+        const QPoint donde = enVentana(perro, {50, 50});
+        mover(juego, donde);
+        QCOMPARE(texto("muestra"), QStringLiteral("Chucho Asqueroso"));
+        clic(hijo(juego, "usar"));
+        clic(juego, donde);
+        QCOMPARE(texto("acciones"), QStringLiteral("Usar Chucho Asqueroso con "));
+        QCOMPARE(partida().destinoX, Entero(5400));
+        QVERIFY(partida().reloj.activo(Temporizador::Timer1));
+        // Moving on to a button leaves the name standing.
+        mover(juego, enVentana(hijo(juego, "Mirar")));
+        QCOMPARE(texto("muestra"), QStringLiteral("Chucho Asqueroso"));
+        // The dog's pose follows the core's timer.
+        juego->avanzarReloj(10000);
+        QCOMPARE(perro->dibujo().cacheKey(), juego->pixmap(Dibujo::Chucho2).cacheKey());
+    }
+
+    // One completion per mouse click, also on the selected entry, and one per arrow key.
+    void inventario_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("frase");
+        QTest::newRow("clic en otra entrada") << 0 << "Usar Vaso con ";
+        QTest::newRow("clic en la entrada elegida") << 1 << "Usar 5 Centimos con ";
+        QTest::newRow("dos clics, dos objetos") << 2 << "Usar Vaso con Vaso";
+        QTest::newRow("el foco no pulsa") << 3 << "Usar ";
+        QTest::newRow("flecha abajo") << 4 << "Usar 5 Centimos con ";
+        QTest::newRow("dos flechas") << 5 << "Usar 5 Centimos con Vaso";
+        QTest::newRow("clic con el botón derecho") << 6 << "Usar Vaso con ";
+    }
+    void inventario() {
+        QFETCH(int, caso);
+        QFETCH(QString, frase);
+        conVaso();
+        QListWidget* objetos = lista("objetos");
+        if (caso == 1) {
+            clic(juego, entrada(objetos, 0)); // selected with no sentence open: nothing
+            QCOMPARE(objetos->currentRow(), 0);
+            QCOMPARE(texto("acciones"), QString());
+        }
+        clic(hijo(juego, "usar"));
+        switch (caso) {
+        case 0: clic(juego, entrada(objetos, 1)); break;
+        case 1: clic(juego, entrada(objetos, 0)); break;
+        case 2:
+            clic(juego, entrada(objetos, 1));
+            clic(juego, entrada(objetos, 1));
+            break;
+        case 3: objetos->setFocus(); break;
+        case 4:
+            objetos->setFocus();
+            QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
+            break;
+        case 5:
+            objetos->setFocus();
+            QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
+            break;
+        case 6: clic(juego, entrada(objetos, 1), Qt::RightButton); break;
+        }
+        QCOMPARE(texto("acciones"), frase);
+    }
+
+    // Items come and go without a click, and the highlighted entry stays on its item.
+    void inventarioCambia() {
+        conVaso();
+        QListWidget* objetos = lista("objetos");
+        clic(juego, entrada(objetos, 1));
+        QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Vaso"));
+        clic(hijo(juego, "Mirar"));
+        partida().quitarObjeto("5 Centimos");
+        partida().agregarObjeto("Tornillo");
+        juego->avanzarReloj(0);
+        QCOMPARE(objetos->count(), 2);
+        QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Vaso"));
+        QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
+        partida().quitarObjeto("Vaso");
+        juego->avanzarReloj(0);
+        QCOMPARE(objetos->currentRow(), -1);
+        QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
+    }
+
+    void respuestasUnaPorLinea() {
+        partida().resultado = {"uno", "dos", "tres"};
+        juego->avanzarReloj(0);
+        QListWidget* resultado = lista("resultado");
+        QCOMPARE(resultado->count(), 3);
+        QCOMPARE(resultado->item(2)->text(), QStringLiteral("tres"));
+    }
+
+    // Driven by real time, the pump is armed only while a core timer runs.
+    void bomba() {
+        Juego::usarRelojDePrueba(false);
+        Juego real;
+        Juego::usarRelojDePrueba(true);
+        real.show();
+        QVERIFY(!real.partida().reloj.algunoActivo());
+        QVERIFY(!real.bombaArmada());
+        clic(&real, {300, 60});
+        QVERIFY(real.partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(real.bombaArmada());
+        clic(hijo(&real, "Command6"));
+        QVERIFY(real.bombaArmada()); // hidden behind the title, the game goes on
+        real.partida().cambiarPantalla(2, 840, 2020, Dibujo::Prota1); // stops the walk, starts the dog
+        real.show();
+        clic(hijo(&real, "Mirar"));
+        QVERIFY(real.bombaArmada());
+        real.partida().reloj.desactivar(Temporizador::TimerPerro);
+        clic(hijo(&real, "Mirar"));
+        QVERIFY(!real.bombaArmada());
+    }
+};
+
+QTEST_MAIN(TestJuego)
+#include "test_juego.moc"
