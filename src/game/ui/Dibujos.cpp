@@ -132,18 +132,6 @@ QPixmap transparente(QSize logico, qreal dpr) {
     return p;
 }
 
-// STAND-IN: a picture whose source is not drawn yet shows as a flat, labelled box of its size.
-QPixmap sinDibujar(QSize logico, qreal dpr, const char* recurso) {
-    QPixmap p = transparente(logico, dpr);
-    QPainter g(&p);
-    g.setPen(Qt::black);
-    g.setBrush(QColor(200, 120, 200));
-    g.drawRect(QRectF(1, 1, logico.width() - 2, logico.height() - 2));
-    g.drawText(QRectF(0, 0, logico.width(), logico.height()), Qt::AlignCenter | Qt::TextWordWrap,
-               QString::fromLatin1(recurso).section(QLatin1Char('/'), -1));
-    return p;
-}
-
 } // namespace
 
 QSize tamanoNatural(Dibujo d) {
@@ -175,10 +163,9 @@ QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
     if (logico.isEmpty())
         return {};
     const Fuente f = fuente(d);
-    if (!f.recurso)
+    // A lost or broken source leaves a hole of the right size rather than stopping the game.
+    if (!f.recurso || !QFile::exists(QString::fromLatin1(f.recurso)))
         return transparente(logico, dpr);
-    if (!QFile::exists(QString::fromLatin1(f.recurso)))
-        return sinDibujar(logico, dpr, f.recurso);
     QSvgRenderer svg(QString::fromLatin1(f.recurso));
     if (!svg.isValid())
         return transparente(logico, dpr);
