@@ -36,20 +36,18 @@ constexpr Sitio sitios[] = {
     {Personaje::Morgaz, 8280, 1560, true},    {Personaje::Negro, 4320, 1440, true},
 };
 
-// Where the protagonist stands when he arrives in a scene (and where the game starts).
+// Where the protagonist stands when he arrives in a scene, and where the game starts.
 struct Llegada {
     int pantalla, left, top;
     Dibujo frame;
 };
 constexpr Llegada llegadas[] = {
-    {1, 6080, 1820, Dibujo::Prota1}, {2, 840, 2020, Dibujo::Prota1},
-    {1, 6080, 1820, Dibujo::Prota3}, {3, 120, 2040, Dibujo::Prota1},
-    {2, 7560, 2020, Dibujo::Prota3}, {5, 120, 2040, Dibujo::Prota1},
-    {4, 120, 2040, Dibujo::Prota1},  {3, 7560, 2040, Dibujo::Prota3},
-    {8, 120, 1940, Dibujo::Prota1},  {7, 120, 1340, Dibujo::Prota1},
-    {6, 7560, 1840, Dibujo::Prota3}, {3, 7560, 2040, Dibujo::Prota3},
+    {1, 6080, 1820, Dibujo::Prota1}, {1, 6080, 1820, Dibujo::Prota3},
+    {2, 840, 2020, Dibujo::Prota1},  {2, 7560, 2020, Dibujo::Prota3},
+    {3, 120, 2040, Dibujo::Prota1},  {3, 7560, 2040, Dibujo::Prota3},
     {4, 120, 2040, Dibujo::Prota1},  {4, 7560, 2040, Dibujo::Prota3},
-    {4, 7560, 2040, Dibujo::Prota3},
+    {5, 120, 2040, Dibujo::Prota1},  {6, 7560, 1840, Dibujo::Prota3},
+    {7, 120, 1340, Dibujo::Prota1},  {8, 120, 1940, Dibujo::Prota1},
 };
 
 // The scene area's top-left corner in the window, in twips.
