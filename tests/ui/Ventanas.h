@@ -56,7 +56,7 @@ inline int enBucle(const std::function<void()>& accion) {
     QTimer guardia;
     guardia.setSingleShot(true);
     QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guardia.start(20000);
+    guardia.start(5000);
     QTimer::singleShot(0, accion);
     return QCoreApplication::exec();
 }
