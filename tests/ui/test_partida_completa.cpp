@@ -1,0 +1,476 @@
+// The whole game played by clicks, from the title window's "Jugar" to the end window's "Fin":
+// verb buttons, inventory entries, things of the scene and the characters, each click sent
+// through the top-level window, with time driven by hand so the dog pees when we want.
+#include "Ventanas.h"
+
+#include "game/ui/Imagen.h"
+#include "game/ui/Juego.h"
+#include "input/Zonas.h"
+#include "shell/Primero.h"
+#include "shell/YasTa.h"
+#include "story/Guion.h"
+#include "story/Nombres.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <cmath>
+#include <optional>
+
+using namespace brunzo;
+using namespace prueba;
+
+namespace {
+
+QString texto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Character images by Personaje, in the order of the enum.
+const char* const NombreDeImagen[NumeroDePersonajes] = {"Morgaz", "Negro",   "OtroTio",
+                                                        "Perro",  "Tendero", "Vendedor"};
+
+// The reply lines of a script entry (the `vez`-th entry with that key), to compare with the list.
+QStringList delGuion(int pantalla, const std::string& clave, int vez = 0) {
+    QStringList r;
+    const Tabla& tabla = pantalla ? guionEscena(pantalla) : guionTodas();
+    for (const Entrada& e : tabla)
+        if (e.clave == clave && vez-- == 0)
+            for (const Accion& a : e.acciones)
+                if (a.tipo == Accion::Tipo::Linea)
+                    r << QString::fromStdString(a.texto);
+    return r;
+}
+
+} // namespace
+
+class TestPartidaCompleta : public QObject {
+    Q_OBJECT
+    Primero* primero = nullptr;
+    Juego* juego = nullptr;
+
+    Partida& p() { return juego->partida(); }
+    Imagen* imagen(const char* nombre) { return hijo<Imagen>(juego, nombre); }
+    Imagen* imagen(Personaje pj) { return imagen(NombreDeImagen[static_cast<int>(pj)]); }
+    QString etiqueta(const char* nombre) { return hijo<QLabel>(juego, nombre)->text(); }
+    QString acciones() { return etiqueta("acciones"); }
+    QStringList lista(const char* nombre) {
+        QStringList r;
+        auto* l = hijo<QListWidget>(juego, nombre);
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+    QStringList respuestas() { return lista("resultado"); }
+    QStringList inventario() { return lista("objetos"); }
+    bool ensena(Imagen* i, Dibujo d) {
+        return i->dibujo().cacheKey() == juego->pixmap(d).cacheKey();
+    }
+
+    // --- clicks, all through the game window ---
+
+    bool pulsarVerbo(const char* boton) {
+        clic(hijo(juego, boton));
+        return !acciones().isEmpty() && respuestas().isEmpty();
+    }
+
+    bool pulsarObjeto(const QString& nombre) {
+        auto* objetos = hijo<QListWidget>(juego, "objetos");
+        const auto hallados = objetos->findItems(nombre, Qt::MatchExactly);
+        if (hallados.size() != 1) {
+            qWarning("%s is not in the inventory", qPrintable(nombre));
+            return false;
+        }
+        clic(juego, entrada(objetos, objetos->row(hallados.first())));
+        return true;
+    }
+
+    // Lets the walk that a click started run to its end; the sprite then stands where the game
+    // says, on a standing frame.
+    bool esperarPaseo() {
+        for (int i = 0; i < 2000 && p().reloj.activo(Temporizador::Timer1); ++i)
+            juego->avanzarReloj(PeriodoAndar);
+        Imagen* sprite = imagen("Image3");
+        const QPoint donde(static_cast<int>(std::lround(p().prota.left / 15.0f)),
+                           static_cast<int>(std::lround(p().prota.top / 15.0f)));
+        const bool quieto = ensena(sprite, Dibujo::Prota1) || ensena(sprite, Dibujo::Prota3);
+        if (p().reloj.activo(Temporizador::Timer1) || sprite->pos() != donde || !quieto) {
+            qWarning("the walk did not end standing at the game's place");
+            return false;
+        }
+        return true;
+    }
+
+    // The hotspot that a press at (x, y) twips of the scene area names: the last that holds it.
+    QString zonaEn(int x, int y) {
+        QString r;
+        for (const Zona& z : zonasEscena(p().pantalla))
+            if (x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2)
+                r = texto(z.nombre);
+        return r;
+    }
+
+    // Where to click in the window to name `nombre` in the current scene: the middle of its
+    // hotspot ((120 + x) / 15, (120 + y) / 15), or, when the protagonist or a character stands
+    // over the middle, the nearest point of the hotspot that still reaches the scene area.
+    std::optional<QPoint> puntoDeZona(const QString& nombre) {
+        const Zona* zona = nullptr;
+        for (const Zona& z : zonasEscena(p().pantalla))
+            if (texto(z.nombre) == nombre)
+                zona = &z;
+        if (!zona)
+            return std::nullopt;
+        Imagen* escena = imagen("Image1");
+        const QPoint centro(static_cast<int>(zona->x1 + zona->x2) / 30,
+                            static_cast<int>(zona->y1 + zona->y2) / 30);
+        std::optional<QPoint> mejor;
+        for (int x = static_cast<int>(std::ceil(zona->x1 / 15)); x * 15 <= zona->x2; ++x)
+            for (int y = static_cast<int>(std::ceil(zona->y1 / 15)); y * 15 <= zona->y2; ++y) {
+                const QPoint punto = escena->mapTo(juego, QPoint(x, y));
+                if (zonaEn(x * 15, y * 15) != nombre || juego->childAt(punto) != escena)
+                    continue;
+                if (!mejor || (QPoint(x, y) - centro).manhattanLength() <
+                                  (escena->mapFrom(juego, *mejor) - centro).manhattanLength())
+                    mejor = punto;
+            }
+        return mejor;
+    }
+
+    // Points at the hotspot (the name shows under the pointer), presses it, lets him walk there.
+    bool pulsarZona(const QString& nombre) {
+        const auto punto = puntoDeZona(nombre);
+        if (!punto) {
+            qWarning("no free point of %s in scene %d", qPrintable(nombre), int(p().pantalla));
+            return false;
+        }
+        mover(juego, *punto);
+        if (etiqueta("muestra") != nombre) {
+            qWarning("muestra shows '%s', not %s", qPrintable(etiqueta("muestra")),
+                     qPrintable(nombre));
+            return false;
+        }
+        clic(juego, *punto);
+        return esperarPaseo();
+    }
+
+    bool irA(const QString& zona) { return pulsarVerbo("abrir") && pulsarZona(zona); }
+
+    // The middle of a character's image, or the point of it nearest the middle that nothing covers.
+    bool pulsarPersonaje(Personaje pj) {
+        Imagen* i = imagen(pj);
+        if (!i->isVisible()) {
+            qWarning("%s is not shown", NombreDeImagen[static_cast<int>(pj)]);
+            return false;
+        }
+        std::optional<QPoint> mejor;
+        const QPoint centro = i->rect().center();
+        for (int x = 0; x < i->width(); ++x)
+            for (int y = 0; y < i->height(); ++y)
+                if (juego->childAt(i->mapTo(juego, QPoint(x, y))) == i &&
+                    (!mejor || (QPoint(x, y) - centro).manhattanLength() <
+                                   (*mejor - centro).manhattanLength()))
+                    mejor = QPoint(x, y);
+        if (!mejor) {
+            qWarning("%s is covered", NombreDeImagen[static_cast<int>(pj)]);
+            return false;
+        }
+        const QPoint punto = i->mapTo(juego, *mejor);
+        mover(juego, punto);
+        if (etiqueta("muestra") != texto(fichaPersonaje(pj).nombre)) {
+            qWarning("muestra shows '%s' over %s", qPrintable(etiqueta("muestra")),
+                     NombreDeImagen[static_cast<int>(pj)]);
+            return false;
+        }
+        clic(juego, punto);
+        return esperarPaseo();
+    }
+
+    // --- what the player sees of a scene ---
+
+    // The scene shown: its very picture in the scene area and only its own characters.
+    bool enEscena(int n) {
+        bool bien = p().pantalla == n && ensena(imagen("Image1"), fondoDeEscena(n));
+        for (const FichaPersonaje& f : personajes())
+            bien = bien && imagen(f.personaje)->isVisible() == (f.escena == n);
+        if (!bien)
+            qWarning("not showing scene %d (pantalla %d)", n, int(p().pantalla));
+        return bien;
+    }
+
+    // Just arrived: the scene, where the sprite stands and how, and no walk going on.
+    bool llegada(int n, int left, int top, Dibujo marco) {
+        Imagen* sprite = imagen("Image3");
+        return enEscena(n) &&
+               sprite->pos() == QPoint(static_cast<int>(std::lround(left / 15.0)),
+                                       static_cast<int>(std::lround(top / 15.0))) &&
+               ensena(sprite, marco) && !p().reloj.activo(Temporizador::Timer1);
+    }
+
+  private slots:
+    void initTestCase() { Juego::usarRelojDePrueba(true); }
+    void init() {
+        salida::reiniciar();
+        primero = new Primero;
+        primero->show();
+        QVERIFY(QTest::qWaitForWindowExposed(primero));
+        clic(hijo(primero, "Command1"));
+        juego = primero->juego();
+        QVERIFY(juego);
+        QVERIFY(QTest::qWaitForWindowExposed(juego));
+        QVERIFY(!primero->isVisible());
+    }
+    void cleanup() { delete primero; }
+
+    void deLaCalleALosCalzoncillos() {
+        QVERIFY(llegada(1, 6080, 1820, Dibujo::Prota1));
+        QCOMPARE(inventario(), QStringList{"5 Centimos"});
+
+        // The street: into the alley. The dog stands there.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Callejon"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Callejon"));
+        QVERIFY(llegada(2, 840, 2020, Dibujo::Prota1));
+        QVERIFY(ensena(imagen(Personaje::Perro), Dibujo::Chucho1));
+        QVERIFY(respuestas().isEmpty());
+
+        // The container: a screwdriver, then a plastic glass.
+        QVERIFY(pulsarVerbo("Mirar"));
+        QVERIFY(pulsarZona("Contenedor"));
+        QCOMPARE(acciones(), QStringLiteral("Mirar Contenedor"));
+        QCOMPARE(respuestas(), delGuion(2, "MIRAR CONTENEDOR"));
+        QCOMPARE(respuestas().size(), 1);
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador"}));
+        QVERIFY(pulsarVerbo("coger"));
+        QVERIFY(pulsarZona("Contenedor"));
+        QCOMPARE(acciones(), QStringLiteral("Coger Contenedor"));
+        QCOMPARE(respuestas().size(), 2);
+        QCOMPARE(respuestas().last(), QStringLiteral("Bien, más vale algo que nada."));
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Vaso"}));
+
+        // Still in the alley: wait for the dog's second pose, then hold the glass under it.
+        QVERIFY(!ensena(imagen(Personaje::Perro), Dibujo::Chucho2));
+        for (int t = 0; t < 12000 && !ensena(imagen(Personaje::Perro), Dibujo::Chucho2); t += 100)
+            juego->avanzarReloj(100);
+        QVERIFY(ensena(imagen(Personaje::Perro), Dibujo::Chucho2));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Vaso"));
+        QCOMPARE(acciones(), QStringLiteral("Usar Vaso con "));
+        QVERIFY(pulsarPersonaje(Personaje::Perro));
+        QCOMPARE(acciones(), QStringLiteral("Usar Vaso con Chucho Asqueroso"));
+        QCOMPARE(respuestas(), delGuion(2, "USAR VASO CON CHUCHO ASQUEROSO"));
+        QCOMPARE(respuestas().size(), 1);
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Vaso Meao"}));
+
+        // Back to the street for a screw from the lamp post, and into the alley again.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Ciudad"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Ciudad"));
+        QVERIFY(llegada(1, 6080, 1820, Dibujo::Prota3));
+        QVERIFY(respuestas().isEmpty());
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Destornillador"));
+        QVERIFY(pulsarZona("Farola"));
+        QCOMPARE(acciones(), QStringLiteral("Usar Destornillador con Farola"));
+        QCOMPARE(respuestas(), delGuion(1, "USAR DESTORNILLADOR CON FAROLA", 1));
+        QCOMPARE(respuestas().size(), 1);
+        QCOMPARE(inventario(),
+                 (QStringList{"5 Centimos", "Destornillador", "Vaso Meao", "Tornillo"}));
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Callejon"));
+        QVERIFY(llegada(2, 840, 2020, Dibujo::Prota1));
+
+        // In front of the bar: the doorman takes the glass.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Edificios"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Edificios"));
+        QVERIFY(llegada(3, 120, 2040, Dibujo::Prota1));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Vaso Meao"));
+        QVERIFY(pulsarPersonaje(Personaje::OtroTio));
+        QCOMPARE(acciones(), QStringLiteral("Usar Vaso Meao con Portero"));
+        QCOMPARE(respuestas(), delGuion(3, "USAR VASO MEAO CON PORTERO"));
+        QCOMPARE(respuestas().size(), 6);
+        QVERIFY(respuestas().first().startsWith(QStringLiteral("TÍO BRUNZO: ")));
+        QVERIFY(respuestas().last().startsWith(QStringLiteral("PORTERO: ")));
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Tornillo"}));
+
+        // Behind the bar the screw mends the window and lets him into the back room.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Atras"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Atras"));
+        QVERIFY(llegada(4, 120, 2040, Dibujo::Prota1));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Tornillo"));
+        QVERIFY(pulsarZona("Ventana"));
+        QCOMPARE(acciones(), QStringLiteral("Usar Tornillo con Ventana"));
+        QVERIFY(llegada(6, 7560, 1840, Dibujo::Prota3));
+        QCOMPARE(respuestas(), delGuion(4, "USAR TORNILLO CON VENTANA"));
+        QCOMPARE(respuestas().size(), 2);
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador"}));
+
+        // The back room: the ticket in the trousers, the brand in the corner, out the window.
+        QVERIFY(pulsarVerbo("Mirar"));
+        QVERIFY(pulsarZona("Pantalones"));
+        QCOMPARE(acciones(), QStringLiteral("Mirar Pantalones"));
+        QCOMPARE(respuestas(), delGuion(6, "MIRAR PANTALONES"));
+        QVERIFY(respuestas().first().contains(texto(nombres::banda)));
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Entrada"}));
+        QVERIFY(pulsarVerbo("Mirar"));
+        QVERIFY(pulsarZona("Escrito"));
+        QCOMPARE(acciones(), QStringLiteral("Mirar Escrito"));
+        QCOMPARE(respuestas().size(), 3);
+        QCOMPARE(respuestas().first(), QStringLiteral("Aquí hay escrito algo:"));
+        QVERIFY(respuestas().at(1).contains(texto(nombres::aspiradoras)));
+        QCOMPARE(respuestas().last(),
+                 QStringLiteral("Supongo que será una marca de aspiradoras, ¿no?."));
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Ventana"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Ventana"));
+        QVERIFY(llegada(4, 120, 2040, Dibujo::Prota1));
+        QCOMPARE(respuestas(), delGuion(6, "IR A VENTANA"));
+
+        // The vendor's question has an answer now: a sample.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Calle"));
+        QVERIFY(llegada(8, 120, 1940, Dibujo::Prota1));
+        QVERIFY(pulsarVerbo("hablar"));
+        QCOMPARE(acciones(), QStringLiteral("Hablar con "));
+        QVERIFY(pulsarPersonaje(Personaje::Vendedor));
+        QCOMPARE(acciones(), QStringLiteral("Hablar con Vendedor"));
+        QCOMPARE(respuestas(), delGuion(8, "HABLAR CON VENDEDOR", 1));
+        QCOMPARE(respuestas().size(), 7);
+        QCOMPARE(respuestas().first(), QStringLiteral("TÍO BRUNZO: ¿Me das una muestra?"));
+        QVERIFY(respuestas().at(4).contains(texto(nombres::aspiradoras)));
+        QVERIFY(respuestas().last().startsWith(QStringLiteral("TÍO BRUNZO: ")));
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Entrada", "Muestra"}));
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Atras"));
+        QVERIFY(llegada(4, 7560, 2040, Dibujo::Prota3));
+
+        // Into the bar past the doorman; both sales.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Edificios"));
+        QVERIFY(llegada(3, 7560, 2040, Dibujo::Prota3));
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Bar"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Bar"));
+        QVERIFY(llegada(5, 120, 2040, Dibujo::Prota1));
+        QVERIFY(respuestas().isEmpty());
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Entrada"));
+        QVERIFY(pulsarPersonaje(Personaje::Negro));
+        QCOMPARE(acciones(), QStringLiteral("Usar Entrada con Negro"));
+        QCOMPARE(respuestas(), delGuion(5, "USAR ENTRADA CON NEGRO"));
+        QCOMPARE(respuestas().size(), 5);
+        QVERIFY(respuestas().at(1).startsWith(QStringLiteral("NEGRO: ")));
+        QCOMPARE(inventario(),
+                 (QStringList{"5 Centimos", "Destornillador", "Muestra", "20 Euros"}));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Muestra"));
+        QVERIFY(pulsarPersonaje(Personaje::Morgaz));
+        QCOMPARE(acciones(), QStringLiteral("Usar Muestra con Don Morgaz"));
+        QCOMPARE(respuestas(), delGuion(5, "USAR MUESTRA CON DON MORGAZ"));
+        QCOMPARE(respuestas().size(), 5);
+        QVERIFY(respuestas().at(1).startsWith(QStringLiteral("DON MORGAZ: ")));
+        QVERIFY(respuestas().last().contains(QStringLiteral("10 €")));
+        QCOMPARE(inventario(),
+                 (QStringList{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
+
+        // Out, round the back and into the shop.
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Puerta"));
+        QVERIFY(llegada(3, 7560, 2040, Dibujo::Prota3));
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Atras"));
+        QVERIFY(llegada(4, 120, 2040, Dibujo::Prota1));
+        QVERIFY(pulsarVerbo("abrir"));
+        QVERIFY(pulsarZona("Tienda"));
+        QCOMPARE(acciones(), QStringLiteral("Ir a Tienda"));
+        QVERIFY(llegada(7, 120, 1340, Dibujo::Prota1));
+        QVERIFY(pulsarVerbo("hablar"));
+
+        // Talking to the shopkeeper opens the end window modally; its loop runs inside the
+        // click, so what the player sees then is looked at from inside that loop.
+        YasTa* fin = nullptr;
+        bool modal = false, delante = false, sinRespuestas = false, quieto = false, igual = false,
+             bloqueado = false;
+        std::function<void()> dentro = [&] {
+            fin = juego->yasta();
+            if (!fin || !fin->isVisible()) {
+                QTimer::singleShot(0, dentro);
+                return;
+            }
+            modal = QApplication::activeModalWidget() == fin &&
+                    fin->windowModality() == Qt::ApplicationModal;
+            delante = fin->parentWidget() == juego && juego->isVisible();
+            sinRespuestas = respuestas().isEmpty();
+            quieto = !p().reloj.algunoActivo() && !juego->bombaArmada();
+            igual =
+                acciones() == QStringLiteral("Hablar con Tendero") && enEscena(7) &&
+                inventario() == QStringList{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"};
+            clic(hijo(juego, "Mirar")); // the game window takes no input any more
+            bloqueado = acciones() == QStringLiteral("Hablar con Tendero");
+            clic(hijo(fin, "Command1"));
+        };
+        const int rc = enBucle([&] {
+            QTimer::singleShot(0, dentro);
+            QVERIFY(pulsarPersonaje(Personaje::Tendero));
+        });
+        QCOMPARE(rc, 0);
+        QVERIFY(fin);
+        QVERIFY(modal);
+        QVERIFY(delante);
+        QVERIFY(sinRespuestas);
+        QVERIFY(quieto);
+        QVERIFY(igual);
+        QVERIFY(bloqueado);
+        // "Fin" ended the program: every window gone.
+        QVERIFY(salida::terminado());
+        QVERIFY(!fin->isVisible());
+        QVERIFY(!juego->isVisible());
+        QVERIFY(!primero->isVisible());
+    }
+
+    // Out of the back room without the ticket and without reading the brand: the window broke
+    // behind him, the screw is spent, and the vendor keeps his sample. Nothing says so.
+    void sinVueltaAlCuartoDeAtras() {
+        QVERIFY(irA("Callejon"));
+        QVERIFY(pulsarVerbo("Mirar"));
+        QVERIFY(pulsarZona("Contenedor"));
+        QVERIFY(irA("Ciudad"));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Destornillador"));
+        QVERIFY(pulsarZona("Farola"));
+        QVERIFY(irA("Callejon"));
+        QVERIFY(irA("Edificios"));
+        QVERIFY(irA("Atras"));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Tornillo"));
+        QVERIFY(pulsarZona("Ventana"));
+        QVERIFY(llegada(6, 7560, 1840, Dibujo::Prota3));
+        QVERIFY(irA("Ventana"));
+        QVERIFY(llegada(4, 120, 2040, Dibujo::Prota1));
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador"}));
+
+        // The window stays shut, and without a screw the mending sentence cannot be built.
+        QVERIFY(irA("Ventana"));
+        QCOMPARE(respuestas(), delGuion(4, "IR A VENTANA"));
+        QVERIFY(enEscena(4));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarZona("Ventana")); // ends the sentence by itself: a refusal
+        QCOMPARE(acciones(), QStringLiteral("Usar Ventana"));
+        QCOMPARE(respuestas().size(), 1);
+        QVERIFY(enEscena(4));
+
+        // The vendor asks his question and the protagonist has no answer.
+        QVERIFY(irA("Calle"));
+        QVERIFY(pulsarVerbo("hablar"));
+        QVERIFY(pulsarPersonaje(Personaje::Vendedor));
+        QCOMPARE(respuestas(), delGuion(8, "HABLAR CON VENDEDOR", 2));
+        QCOMPARE(respuestas().size(), 11);
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador"}));
+    }
+};
+
+QTEST_MAIN(TestPartidaCompleta)
+#include "test_partida_completa.moc"
