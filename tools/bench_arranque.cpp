@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -30,7 +30,8 @@ namespace {
 double cpuMs() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
 }
 
 // Lets the event loop run for `ms` of real time and returns the CPU time used meanwhile.
@@ -42,7 +43,7 @@ double cpuDurante(int ms) {
 }
 
 class AlExponer : public QObject {
-public:
+  public:
     bool visto = false;
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Expose && !visto) {
@@ -77,10 +78,12 @@ int hijo(int argc, char** argv) {
     std::vector<std::pair<double, int>> porDibujo;
     for (int d = 1; d < brunzo::NumeroDeDibujos; ++d) {
         const auto dibujo = static_cast<brunzo::Dibujo>(d);
-        const bool escena = brunzo::fondoDeEscena(1) <= dibujo && dibujo <= brunzo::fondoDeEscena(8);
+        const bool escena =
+            brunzo::fondoDeEscena(1) <= dibujo && dibujo <= brunzo::fondoDeEscena(8);
         QElapsedTimer uno;
         uno.start();
-        (void)brunzo::hacerDibujo(dibujo, juego->devicePixelRatioF(), escena ? QSize(605, 277) : QSize());
+        (void)brunzo::hacerDibujo(dibujo, juego->devicePixelRatioF(),
+                                  escena ? QSize(605, 277) : QSize());
         porDibujo.emplace_back(uno.nsecsElapsed() / 1e6, d);
     }
     std::printf("dibujos %.2f\n", dibujos.nsecsElapsed() / 1e6);
@@ -122,7 +125,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int veces = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    if (!entorno.contains("DISPLAY") && !entorno.contains("WAYLAND_DISPLAY") && !entorno.contains("QT_QPA_PLATFORM"))
+    if (!entorno.contains("DISPLAY") && !entorno.contains("WAYLAND_DISPLAY") &&
+        !entorno.contains("QT_QPA_PLATFORM"))
         entorno.insert("QT_QPA_PLATFORM", "offscreen");
 
     std::vector<double> titulos, cargas, reposos, andares;
@@ -154,7 +158,8 @@ int main(int argc, char** argv) {
         }
         const double carga = p[1].toDouble(), dibujos = p[3].toDouble(), reposo = p[5].toDouble(),
                      andar = p[8].toDouble();
-        std::printf("run %d: title shown %.1f ms, game loaded %.1f ms (pictures %.1f ms), idle CPU %.1f ms/3 s "
+        std::printf("run %d: title shown %.1f ms, game loaded %.1f ms (pictures %.1f ms), idle CPU "
+                    "%.1f ms/3 s "
                     "(pump %s), walking CPU %.1f ms/3 s (left edge at the end %s)\n",
                     i + 1, titulo, carga, dibujos, reposo, p[6] == "1" ? "armed" : "idle", andar,
                     p[9].constData());

@@ -11,7 +11,7 @@ class Juego;
 
 class Primero : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Primero(QWidget* padre = nullptr);
     ~Primero() override;
 
@@ -19,10 +19,10 @@ public:
 
     static QString textoHistoria();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void jugar();
     void historia();
 

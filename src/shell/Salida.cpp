@@ -9,7 +9,9 @@ namespace {
 bool fin = false;
 }
 
-bool terminado() { return fin; }
+bool terminado() {
+    return fin;
+}
 
 void terminar() {
     if (fin)
@@ -23,6 +25,8 @@ void terminar() {
     QCoreApplication::exit(0);
 }
 
-void reiniciar() { fin = false; }
+void reiniciar() {
+    fin = false;
+}
 
 } // namespace brunzo::salida

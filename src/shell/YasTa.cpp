@@ -63,8 +63,9 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     figura->setGeometry(enPixeles(240, 240, 720, 1560));
     figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF()));
 
-    QLabel* enhorabuena = etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"),
-                                   enPixeles(1320, 120, 4815, 375));
+    QLabel* enhorabuena =
+        etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"),
+                 enPixeles(1320, 120, 4815, 375));
     QFont subrayada = fuentes::negrita16();
     subrayada.setUnderline(true);
     enhorabuena->setFont(subrayada);
@@ -85,7 +86,9 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     boton->setFocus();
 }
 
-void YasTa::reject() { salida::terminar(); }
+void YasTa::reject() {
+    salida::terminar();
+}
 
 void YasTa::closeEvent(QCloseEvent* e) {
     e->accept();

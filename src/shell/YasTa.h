@@ -10,7 +10,7 @@ namespace brunzo {
 
 class YasTa : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit YasTa(QWidget* padre = nullptr);
 
     // The closing text, also used to check that it fits its label.
@@ -18,7 +18,7 @@ public:
 
     void reject() override; // Escape would close the window without ending the program
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 };
 

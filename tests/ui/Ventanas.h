@@ -38,16 +38,21 @@ inline QWidget* siguienteConTab(QWidget* w) {
 
 // The middle of a list entry, in its top-level window's coordinates.
 inline QPoint entrada(QListWidget* lista, int fila) {
-    return lista->viewport()->mapTo(lista->window(), lista->visualItemRect(lista->item(fila)).center());
+    return lista->viewport()->mapTo(lista->window(),
+                                    lista->visualItemRect(lista->item(fila)).center());
 }
 
 inline void clic(QWidget* ventana, QPoint punto, Qt::MouseButton boton = Qt::LeftButton) {
     QTest::mouseClick(ventana->windowHandle(), boton, {}, punto);
 }
 
-inline void clic(QWidget* control) { clic(control->window(), enVentana(control)); }
+inline void clic(QWidget* control) {
+    clic(control->window(), enVentana(control));
+}
 
-inline void mover(QWidget* ventana, QPoint punto) { QTest::mouseMove(ventana->windowHandle(), punto); }
+inline void mover(QWidget* ventana, QPoint punto) {
+    QTest::mouseMove(ventana->windowHandle(), punto);
+}
 
 // Runs the application's event loop with `accion` as its first event, as the program would,
 // and returns the loop's exit code once something ends it. A watchdog ends a loop that nothing
@@ -63,7 +68,7 @@ inline int enBucle(const std::function<void()>& accion) {
 
 // Counts close events that reach a window: ending the program must not close windows again.
 class ContadorCierres : public QObject {
-public:
+  public:
     int cierres = 0;
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Close)

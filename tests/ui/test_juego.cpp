@@ -35,7 +35,7 @@ class TestJuego : public QObject {
         QCOMPARE(lista("objetos")->count(), 2);
     }
 
-private slots:
+  private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         salida::reiniciar();
@@ -55,8 +55,8 @@ private slots:
         QVERIFY(juego->minimumSize() != juego->maximumSize());
         QVERIFY(!juego->windowIcon().isNull());
         QCOMPARE(juego->focusWidget(), hijo(juego, "objetos"));
-        const char* orden[] = {"objetos", "Mirar", "coger", "usar", "abrir", "hablar",
-                               "Command1", "Command6", "resultado", "Command2"};
+        const char* orden[] = {"objetos", "Mirar",    "coger",    "usar",      "abrir",
+                               "hablar",  "Command1", "Command6", "resultado", "Command2"};
         for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
             QCOMPARE(siguienteConTab(hijo(juego, orden[i])), hijo(juego, orden[i + 1]));
     }
@@ -68,7 +68,8 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<bool>("visible");
         auto fila = [](const char* n, const char* c, const char* t, QRect r, bool v) {
-            QTest::newRow(n) << QString::fromLatin1(c) << (t ? QString::fromUtf8(t) : QString()) << r << v;
+            QTest::newRow(n) << QString::fromLatin1(c) << (t ? QString::fromUtf8(t) : QString())
+                             << r << v;
         };
         fila("Command2", "QPushButton", "Salir", {9960, 4440, 495, 855}, true);
         fila("resultado", "QListWidget", nullptr, {2280, 5520, 9015, 1425}, true);
@@ -107,7 +108,8 @@ private slots:
         QCOMPARE(w->isVisible(), visible);
         if (!texto.isNull())
             QCOMPARE(w->property("text").toString(), texto);
-        const bool interactivo = clase != QLatin1String("QLabel") && w->objectName() != QLatin1String("Image2") &&
+        const bool interactivo = clase != QLatin1String("QLabel") &&
+                                 w->objectName() != QLatin1String("Image2") &&
                                  w->objectName() != QLatin1String("Image3");
         if (interactivo)
             QVERIFY(!w->accessibleName().isEmpty());
@@ -119,10 +121,11 @@ private slots:
         for (QObject* o : juego->children())
             if (o->isWidgetType())
                 orden << o->objectName();
-        const QStringList esperado{"Image1", "muestra", "acciones", "Label2", "Image2", "Perro",
-                                   "Label3", "OtroTio", "Image3", "Morgaz", "Negro", "Tendero",
-                                   "Vendedor", "objetos", "Mirar", "coger", "usar", "abrir",
-                                   "hablar", "Command1", "Command6", "resultado", "Command2"};
+        const QStringList esperado{"Image1",   "muestra",   "acciones", "Label2",  "Image2",
+                                   "Perro",    "Label3",    "OtroTio",  "Image3",  "Morgaz",
+                                   "Negro",    "Tendero",   "Vendedor", "objetos", "Mirar",
+                                   "coger",    "usar",      "abrir",    "hablar",  "Command1",
+                                   "Command6", "resultado", "Command2"};
         QCOMPARE(orden, esperado);
     }
 
@@ -158,7 +161,8 @@ private slots:
         QCOMPARE(juego->pixmap(Dibujo::Uno).deviceIndependentSize(), QSizeF(605, 277));
         for (int d = static_cast<int>(Dibujo::Uno); d <= static_cast<int>(Dibujo::Tela); ++d) {
             const auto dibujo = static_cast<Dibujo>(d);
-            const bool deOtraVentana = dibujo == Dibujo::Portada || dibujo == Dibujo::Despedida || dibujo == Dibujo::Icono;
+            const bool deOtraVentana =
+                dibujo == Dibujo::Portada || dibujo == Dibujo::Despedida || dibujo == Dibujo::Icono;
             QCOMPARE(juego->pixmap(dibujo).isNull(), deOtraVentana);
         }
     }
@@ -250,7 +254,8 @@ private slots:
         QVERIFY(perro->isVisible());
         QCOMPARE(perro->dibujo().cacheKey(), juego->pixmap(Dibujo::Chucho1).cacheKey());
         QCOMPARE(perro->size(), QSize(56, 56));
-        QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().cacheKey(), juego->pixmap(Dibujo::Dos).cacheKey());
+        QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().cacheKey(),
+                 juego->pixmap(Dibujo::Dos).cacheKey());
         const QPoint donde = enVentana(perro, {50, 50});
         mover(juego, donde);
         QCOMPARE(texto("muestra"), QStringLiteral("Chucho Asqueroso"));
@@ -291,13 +296,19 @@ private slots:
         }
         clic(hijo(juego, "usar"));
         switch (caso) {
-        case 0: clic(juego, entrada(objetos, 1)); break;
-        case 1: clic(juego, entrada(objetos, 0)); break;
+        case 0:
+            clic(juego, entrada(objetos, 1));
+            break;
+        case 1:
+            clic(juego, entrada(objetos, 0));
+            break;
         case 2:
             clic(juego, entrada(objetos, 1));
             clic(juego, entrada(objetos, 1));
             break;
-        case 3: objetos->setFocus(); break;
+        case 3:
+            objetos->setFocus();
+            break;
         case 4:
             objetos->setFocus();
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
@@ -307,7 +318,9 @@ private slots:
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
             break;
-        case 6: clic(juego, entrada(objetos, 1), Qt::RightButton); break;
+        case 6:
+            clic(juego, entrada(objetos, 1), Qt::RightButton);
+            break;
         }
         QCOMPARE(texto("acciones"), frase);
     }
@@ -352,7 +365,8 @@ private slots:
         QVERIFY(real.bombaArmada());
         clic(hijo(&real, "Command6"));
         QVERIFY(real.bombaArmada()); // hidden behind the title, the game goes on
-        real.partida().cambiarPantalla(2, 840, 2020, Dibujo::Prota1); // stops the walk, starts the dog
+        real.partida().cambiarPantalla(2, 840, 2020,
+                                       Dibujo::Prota1); // stops the walk, starts the dog
         real.show();
         clic(hijo(&real, "Mirar"));
         QVERIFY(real.bombaArmada());

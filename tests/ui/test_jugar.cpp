@@ -56,7 +56,7 @@ class TestJugar : public QObject {
         return true;
     }
 
-private slots:
+  private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
 
     void escenasUnoYDos() {
@@ -71,7 +71,8 @@ private slots:
         verbo("Mirar");
         QVERIFY(item("5 Centimos"));
         QCOMPARE(acciones(), QStringLiteral("Mirar 5 Centimos"));
-        QCOMPARE(lista("resultado"), QStringList{"Es todo el dinero que tengo para pasar el mes..."});
+        QCOMPARE(lista("resultado"),
+                 QStringList{"Es todo el dinero que tengo para pasar el mes..."});
 
         verbo("Mirar");
         QVERIFY(escena(1500, 2000));
@@ -138,11 +139,13 @@ private slots:
         QVERIFY(item("Destornillador"));
         QVERIFY(escena(1500, 2000));
         QCOMPARE(acciones(), QStringLiteral("Usar Destornillador con Farola"));
-        QCOMPARE(lista("objetos"), (QStringList{"5 Centimos", "Destornillador", "Vaso Meao", "Tornillo"}));
+        QCOMPARE(lista("objetos"),
+                 (QStringList{"5 Centimos", "Destornillador", "Vaso Meao", "Tornillo"}));
         verbo("usar");
         QVERIFY(item("Destornillador"));
         QVERIFY(escena(1500, 2000));
-        QCOMPARE(lista("resultado"), QStringList{"Si saco otro tornillo, se cae la farola, ¡seguro!."});
+        QCOMPARE(lista("resultado"),
+                 QStringList{"Si saco otro tornillo, se cae la farola, ¡seguro!."});
 
         // "Farola" ends a sentence by itself.
         verbo("usar");

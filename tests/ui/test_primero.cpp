@@ -23,7 +23,7 @@ class TestPrimero : public QObject {
         return primero->juego();
     }
 
-private slots:
+  private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         salida::reiniciar();
@@ -62,7 +62,8 @@ private slots:
         QFETCH(bool, foco);
         QWidget* w = hijo(primero, QTest::currentDataTag());
         QVERIFY(w);
-        QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(w->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         QVERIFY(w->isVisible());
         QCOMPARE(w->focusPolicy() != Qt::NoFocus, foco);
         if (!texto.isNull())
@@ -164,10 +165,19 @@ private slots:
             juego->installEventFilter(&cierres);
         const int rc = enBucle([&] {
             switch (como) {
-            case 0: pulsar("Command3"); break;
-            case 1: case 2: primero->close(); break;
-            case 3: clic(hijo(juego, "Command2")); break;
-            case 4: juego->close(); break;
+            case 0:
+                pulsar("Command3");
+                break;
+            case 1:
+            case 2:
+                primero->close();
+                break;
+            case 3:
+                clic(hijo(juego, "Command2"));
+                break;
+            case 4:
+                juego->close();
+                break;
             }
         });
         QCOMPARE(rc, 0);

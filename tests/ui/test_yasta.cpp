@@ -17,7 +17,7 @@ using namespace prueba;
 class TestYasTa : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() { salida::reiniciar(); }
 
@@ -40,7 +40,8 @@ private slots:
         QTest::newRow("Command1") << "Fin" << QRect(5160, 1560, 1095, 375) << 11;
         QTest::newRow("Label3") << "FIN" << QRect(1200, 1680, 975, 255) << 16;
         QTest::newRow("Label2") << YasTa::textoFinal() << QRect(1200, 600, 4935, 855) << 11;
-        QTest::newRow("Label1") << "¡Enhorabuena!. Te has pasado el juego" << QRect(1320, 120, 4815, 375) << 16;
+        QTest::newRow("Label1") << "¡Enhorabuena!. Te has pasado el juego"
+                                << QRect(1320, 120, 4815, 375) << 16;
         QTest::newRow("Image1") << QString() << QRect(240, 240, 720, 1560) << 0;
     }
     void controles() {
@@ -50,7 +51,8 @@ private slots:
         YasTa y;
         QWidget* w = hijo(&y, QTest::currentDataTag());
         QVERIFY(w);
-        QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(w->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         if (!texto.isNull())
             QCOMPARE(w->property("text").toString(), texto);
         if (px)
@@ -106,7 +108,8 @@ private slots:
                 QTimer::singleShot(0, dentro);
                 return;
             }
-            modal = QApplication::activeModalWidget() == y && y->windowModality() == Qt::ApplicationModal;
+            modal = QApplication::activeModalWidget() == y &&
+                    y->windowModality() == Qt::ApplicationModal;
             delante = y->isVisible() && juego->isVisible() && y->parentWidget() == juego;
             foco = y->focusWidget() == hijo(y, "Command1");
             quieto = p.resultado.empty() && !p.reloj.algunoActivo() &&
@@ -114,10 +117,18 @@ private slots:
             clic(hijo(juego, "Mirar"));
             bloqueado = p.acciones == "Hablar con Tendero";
             switch (como) {
-            case 0: clic(hijo(y, "Command1")); break;
-            case 1: QTest::keyClick(y->windowHandle(), Qt::Key_Space); break;
-            case 2: y->close(); break;
-            case 3: QTest::keyClick(y->windowHandle(), Qt::Key_Escape); break;
+            case 0:
+                clic(hijo(y, "Command1"));
+                break;
+            case 1:
+                QTest::keyClick(y->windowHandle(), Qt::Key_Space);
+                break;
+            case 2:
+                y->close();
+                break;
+            case 3:
+                QTest::keyClick(y->windowHandle(), Qt::Key_Escape);
+                break;
             }
         };
         const int rc = enBucle([&] {

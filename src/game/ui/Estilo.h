@@ -4,10 +4,10 @@
 
 namespace brunzo::estilo {
 
-inline const QColor caraBoton{240, 240, 240};       // button face: window and label backgrounds
-inline const QColor textoAyuda{0, 0, 0};             // tooltip text: the title label
-inline const QColor menu{224, 224, 224};             // light text of the bottom lines
+inline const QColor caraBoton{240, 240, 240};           // button face: window and label backgrounds
+inline const QColor textoAyuda{0, 0, 0};                // tooltip text: the title label
+inline const QColor menu{224, 224, 224};                // light text of the bottom lines
 inline const QColor textoTituloInactivo{192, 192, 192}; // sentence line and name label
-inline const QColor textoBoton{0, 0, 0};             // the game window's back colour
+inline const QColor textoBoton{0, 0, 0};                // the game window's back colour
 
 } // namespace brunzo::estilo

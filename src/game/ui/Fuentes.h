@@ -9,9 +9,9 @@ namespace brunzo::fuentes {
 // every window calls it before building its controls.
 void registrar();
 
-QFont dialogo();    // default dialog font, 8 pt: Liberation Sans 11 px
-QFont negrita13();  // "MS Sans Serif" / "Arial" 9.75 pt bold: Liberation Sans Bold 13 px
-QFont negrita16();  // "MS Sans Serif" 12 pt bold: Liberation Sans Bold 16 px
-QFont titulo();     // "Arial Black" 12 pt bold italic: Inter Black Italic 16 px
+QFont dialogo();   // default dialog font, 8 pt: Liberation Sans 11 px
+QFont negrita13(); // "MS Sans Serif" / "Arial" 9.75 pt bold: Liberation Sans Bold 13 px
+QFont negrita16(); // "MS Sans Serif" 12 pt bold: Liberation Sans Bold 16 px
+QFont titulo();    // "Arial Black" 12 pt bold italic: Inter Black Italic 16 px
 
 } // namespace brunzo::fuentes

@@ -16,7 +16,7 @@ Imagen::Imagen(QWidget* padre) : QWidget(padre) {
 }
 
 void Imagen::setDibujo(const QPixmap& dibujo) {
-    if (dibujo_.cacheKey() == dibujo.cacheKey() && !dibujo.isNull())
+    if (dibujo_.cacheKey() == dibujo.cacheKey() || (dibujo_.isNull() && dibujo.isNull()))
         return;
     dibujo_ = dibujo;
     if (!estirar_ && !dibujo_.isNull())
@@ -37,18 +37,24 @@ void Imagen::paintEvent(QPaintEvent*) {
 void Imagen::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const QPointF q = e->position();
-    emit movido(static_cast<float>(q.x()) * TwipsPorPixel, static_cast<float>(q.y()) * TwipsPorPixel);
+    emit movido(static_cast<float>(q.x()) * TwipsPorPixel,
+                static_cast<float>(q.y()) * TwipsPorPixel);
 }
 
 void Imagen::mousePressEvent(QMouseEvent* e) {
     e->accept();
     const QPointF q = e->position();
-    emit pulsado(static_cast<float>(q.x()) * TwipsPorPixel, static_cast<float>(q.y()) * TwipsPorPixel);
+    emit pulsado(static_cast<float>(q.x()) * TwipsPorPixel,
+                 static_cast<float>(q.y()) * TwipsPorPixel);
 }
 
-void Imagen::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void Imagen::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 // The second press of a double click is a press like any other.
-void Imagen::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+void Imagen::mouseDoubleClickEvent(QMouseEvent* e) {
+    mousePressEvent(e);
+}
 
 } // namespace brunzo

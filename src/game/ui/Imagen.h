@@ -10,7 +10,7 @@ namespace brunzo {
 
 class Imagen : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Imagen(QWidget* padre = nullptr);
 
     void setEstirar(bool estirar) { estirar_ = estirar; }
@@ -20,18 +20,18 @@ public:
     void setDibujo(const QPixmap& dibujo);
     const QPixmap& dibujo() const { return dibujo_; }
 
-signals:
+  signals:
     void movido(float x, float y);  // twips
     void pulsado(float x, float y); // twips, any button
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
+  private:
     QPixmap dibujo_;
     bool estirar_ = false;
 };

@@ -34,7 +34,9 @@ QRect enPixeles(int left, int top, int width, int height) {
 // The scene area shows the 601 x 273 scenes stretched to its own 605 x 277 pixels.
 constexpr QSize TamanoEscena{605, 277};
 
-bool esEscena(Dibujo d) { return fondoDeEscena(1) <= d && d <= fondoDeEscena(8); }
+bool esEscena(Dibujo d) {
+    return fondoDeEscena(1) <= d && d <= fondoDeEscena(8);
+}
 
 std::vector<QString> aTextos(const std::vector<std::string>& v) {
     std::vector<QString> r;
@@ -46,7 +48,9 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
 
 } // namespace
 
-void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
+void Juego::usarRelojDePrueba(bool manual) {
+    relojDePrueba = manual;
+}
 
 Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
     fuentes::registrar();
@@ -74,14 +78,18 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     rearmar();
 }
 
-Juego::~Juego() { partida_.alTerminar = nullptr; }
+Juego::~Juego() {
+    partida_.alTerminar = nullptr;
+}
 
 void Juego::hacerDibujos() {
     const qreal dpr = devicePixelRatioF();
     for (int i = 1; i < NumeroDeDibujos; ++i) {
         const auto d = static_cast<Dibujo>(i);
         switch (d) {
-        case Dibujo::Portada: case Dibujo::Despedida: case Dibujo::Icono:
+        case Dibujo::Portada:
+        case Dibujo::Despedida:
+        case Dibujo::Icono:
             continue; // pictures of the other windows
         default:
             break;
@@ -140,23 +148,25 @@ void Juego::construir() {
     acciones_ = etiqueta("acciones", enPixeles(240, 4920, 9255, 375));
     renglonFrase(acciones_, QStringLiteral("Frase"));
     label2_ = etiqueta("Label2", enPixeles(240, 7080, 8055, 255));
-    renglonInferior(label2_, QStringLiteral("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene."));
+    renglonInferior(
+        label2_,
+        QStringLiteral("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene."));
     image2_ = imagen("Image2", enPixeles(9240, 1320, 2550, 2130), false);
     image2_->setDibujo(pixmap(Dibujo::Rotulo));
 
     auto personaje = [&](Personaje p, const char* nombre, QRect r) {
         Imagen* i = imagen(nombre, r, false);
         const FichaPersonaje& ficha = fichaPersonaje(p);
-        i->setAccessibleName(QString::fromUtf8(ficha.nombre.data(), static_cast<qsizetype>(ficha.nombre.size())));
+        i->setAccessibleName(
+            QString::fromUtf8(ficha.nombre.data(), static_cast<qsizetype>(ficha.nombre.size())));
         if (p != Personaje::Perro)
             i->setDibujo(pixmap(ficha.dibujo));
         i->hide();
         connect(i, &Imagen::movido, this, [this, p](float, float) {
             atender([this, p] { partida_.moverSobrePersonaje(p); });
         });
-        connect(i, &Imagen::pulsado, this, [this, p](float, float) {
-            atender([this, p] { partida_.pulsarPersonaje(p); });
-        });
+        connect(i, &Imagen::pulsado, this,
+                [this, p](float, float) { atender([this, p] { partida_.pulsarPersonaje(p); }); });
         personajes_[static_cast<std::size_t>(p)] = i;
     };
     personaje(Personaje::Perro, "Perro", enPixeles(5400, 3000, 1215, 1095));
@@ -173,18 +183,16 @@ void Juego::construir() {
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
         atender([this, x, y] { partida_.moverSobreEscena(x, y); });
     });
-    connect(image1_, &Imagen::pulsado, this, [this](float x, float y) {
-        atender([this, x, y] { partida_.pulsarEscena(x, y); });
-    });
+    connect(image1_, &Imagen::pulsado, this,
+            [this](float x, float y) { atender([this, x, y] { partida_.pulsarEscena(x, y); }); });
 
     // Buttons and lists lie above every label and image.
     objetos_ = new Lista(this);
     objetos_->setObjectName(QStringLiteral("objetos"));
     objetos_->setGeometry(enPixeles(240, 5520, 1935, 1425));
     objetos_->setAccessibleName(QStringLiteral("Inventario"));
-    connect(objetos_, &Lista::elegida, this, [this](int fila) {
-        atender([this, fila] { partida_.pulsarObjeto(fila); });
-    });
+    connect(objetos_, &Lista::elegida, this,
+            [this](int fila) { atender([this, fila] { partida_.pulsarObjeto(fila); }); });
 
     auto boton = [this](const char* nombre, const QString& texto, QRect r) {
         auto* b = new QPushButton(texto, this);
@@ -196,7 +204,8 @@ void Juego::construir() {
     };
     auto verbo = [&](const char* nombre, const QString& texto, int left, Verbo v) {
         QPushButton* b = boton(nombre, texto, enPixeles(left, 4440, 1215, 375));
-        connect(b, &QPushButton::clicked, this, [this, v] { atender([this, v] { partida_.pulsarVerbo(v); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, v] { atender([this, v] { partida_.pulsarVerbo(v); }); });
         return b;
     };
     QPushButton* mirar = verbo("Mirar", QStringLiteral("Mirar"), 2520, Verbo::Mirar);
@@ -205,9 +214,12 @@ void Juego::construir() {
     QPushButton* abrir = verbo("abrir", QStringLiteral("Ir a"), 8280, Verbo::IrA);
     QPushButton* hablar = verbo("hablar", QStringLiteral("Hablar"), 5400, Verbo::Hablar);
     hablar->setAccessibleName(QStringLiteral("Hablar con"));
-    QPushButton* limpiar = boton("Command1", QStringLiteral("Limpiar"), enPixeles(10560, 4920, 735, 375));
-    connect(limpiar, &QPushButton::clicked, this, [this] { atender([this] { partida_.limpiar(); }); });
-    QPushButton* menuBoton = boton("Command6", QStringLiteral("Menú"), enPixeles(10560, 4440, 735, 375));
+    QPushButton* limpiar =
+        boton("Command1", QStringLiteral("Limpiar"), enPixeles(10560, 4920, 735, 375));
+    connect(limpiar, &QPushButton::clicked, this,
+            [this] { atender([this] { partida_.limpiar(); }); });
+    QPushButton* menuBoton =
+        boton("Command6", QStringLiteral("Menú"), enPixeles(10560, 4440, 735, 375));
     connect(menuBoton, &QPushButton::clicked, this, [this] {
         if (salida::terminado())
             return;
@@ -219,7 +231,8 @@ void Juego::construir() {
     resultado_->setObjectName(QStringLiteral("resultado"));
     resultado_->setGeometry(enPixeles(2280, 5520, 9015, 1425));
     resultado_->setAccessibleName(QStringLiteral("Respuestas"));
-    QPushButton* salir = boton("Command2", QStringLiteral("Salir"), enPixeles(9960, 4440, 495, 855));
+    QPushButton* salir =
+        boton("Command2", QStringLiteral("Salir"), enPixeles(9960, 4440, 495, 855));
     connect(salir, &QPushButton::clicked, this, [] { salida::terminar(); });
 
     setTabOrder(objetos_, mirar);

@@ -22,7 +22,7 @@ class YasTa;
 
 class Juego : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Creating the window runs its load steps: every picture is made here, once.
     explicit Juego(QWidget* padre = nullptr);
     ~Juego() override;
@@ -41,15 +41,15 @@ public:
     // Whether the pump is armed (a core timer is enabled and real time drives the clock).
     bool bombaArmada() const { return bomba_.isActive(); }
 
-signals:
+  signals:
     void menu(); // "Menú": the title window shows itself again
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-private:
+  private:
     void construir();
     void hacerDibujos();
     // Every input handler: catch the clock up with real time, run the core call, show the

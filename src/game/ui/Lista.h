@@ -9,27 +9,27 @@ namespace brunzo {
 
 class Lista : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit Lista(QWidget* padre = nullptr);
 
     // Changes made by the program (filling the list, keeping the selection) notify nothing.
     void setFilas(const std::vector<QString>& filas);
 
-signals:
+  signals:
     void elegida(int fila);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
-private:
+  private:
     void alCambiarFila(int fila);
     void alPulsarEntrada(QListWidgetItem* item);
 
-    bool callada_ = false;       // inside a change of our own
-    bool ratonAbajo_ = false;    // between a press and its release
+    bool callada_ = false;        // inside a change of our own
+    bool ratonAbajo_ = false;     // between a press and its release
     bool cambioAlPulsar_ = false; // the current press already changed the selection
 };
 
