@@ -6,8 +6,10 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace brunzo {
@@ -90,7 +92,7 @@ void granear(QImage& im, int celda) {
 }
 
 // Dark brushed cloth: short horizontal streaks of near-black greys, lighter to the bottom right.
-QPixmap hacerTela(qreal dpr) {
+QImage pintarTela(qreal dpr) {
     constexpr int lado = 1000;
     const int celda = std::max(1, static_cast<int>(std::lround(dpr)));
     QImage im(lado * celda, lado * celda, QImage::Format_RGB32);
@@ -120,16 +122,15 @@ QPixmap hacerTela(qreal dpr) {
                     destino[i * celda + dx] = fila[static_cast<std::size_t>(i)];
         }
     }
-    QPixmap p = QPixmap::fromImage(std::move(im));
-    p.setDevicePixelRatio(celda);
-    return p;
+    im.setDevicePixelRatio(celda);
+    return im;
 }
 
-QPixmap transparente(QSize logico, qreal dpr) {
-    QPixmap p(logico * dpr);
-    p.setDevicePixelRatio(dpr);
-    p.fill(Qt::transparent);
-    return p;
+QImage transparente(QSize logico, qreal dpr) {
+    QImage im(logico * dpr, QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(dpr);
+    im.fill(Qt::transparent);
+    return im;
 }
 
 } // namespace
@@ -154,11 +155,11 @@ QSize tamanoNatural(Dibujo d) {
     return {0, 0};
 }
 
-QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
     if (dpr <= 0)
         dpr = 1;
     if (d == Dibujo::Tela)
-        return hacerTela(dpr);
+        return pintarTela(dpr);
     const QSize logico = tamano.isEmpty() ? tamanoNatural(d) : tamano;
     if (logico.isEmpty())
         return {};
@@ -183,9 +184,34 @@ QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
         im = im.mirrored(true, false);
     if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
         granear(im, std::max(1, static_cast<int>(std::lround(dpr))));
-    QPixmap p = QPixmap::fromImage(std::move(im));
-    p.setDevicePixelRatio(dpr);
-    return p;
+    im.setDevicePixelRatio(dpr);
+    return im;
+}
+
+QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
+    return QPixmap::fromImage(pintarDibujo(d, dpr, tamano));
+}
+
+std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr) {
+    // Images may be painted on any thread; pixmaps only on this one.
+    std::vector<QImage> imagenes(pedidos.size());
+    std::atomic<std::size_t> siguiente{0};
+    auto pintar = [&] {
+        for (std::size_t i; (i = siguiente++) < pedidos.size();)
+            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano);
+    };
+    if (std::thread::hardware_concurrency() > 1 && pedidos.size() > 1) {
+        std::thread ayudante(pintar);
+        pintar();
+        ayudante.join();
+    } else {
+        pintar();
+    }
+    std::vector<QPixmap> r;
+    r.reserve(imagenes.size());
+    for (QImage& im : imagenes)
+        r.push_back(QPixmap::fromImage(std::move(im)));
+    return r;
 }
 
 QIcon iconoDelJuego() {

@@ -4,8 +4,11 @@
 #include "game/Dibujo.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+
+#include <vector>
 
 namespace brunzo {
 
@@ -15,6 +18,17 @@ QSize tamanoNatural(Dibujo d);
 // Draws one picture at `dpr`. A non-empty `tamano` (logical pixels) draws it stretched to that
 // size instead, as the scene area shows the 601 x 273 scenes at 605 x 277.
 QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano = {});
+
+// The same, as an image: safe to call from any thread.
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano = {});
+
+// Draws a window's pictures at once, sharing the work between the machine's cores; the result
+// follows the order of the requests.
+struct PedidoDibujo {
+    Dibujo dibujo;
+    QSize tamano; // empty for the natural size
+};
+std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr);
 
 // The program icon, at 1x and 2x.
 QIcon iconoDelJuego();

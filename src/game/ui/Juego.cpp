@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace brunzo {
 
@@ -83,20 +84,29 @@ Juego::~Juego() {
 }
 
 void Juego::hacerDibujos() {
-    const qreal dpr = devicePixelRatioF();
+    // The cloth and the scenes first: they are the slowest, and share out best that way.
+    std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}}};
+    for (int i = 1; i < NumeroDeDibujos; ++i) {
+        const auto d = static_cast<Dibujo>(i);
+        if (esEscena(d))
+            pedidos.push_back({d, TamanoEscena});
+    }
     for (int i = 1; i < NumeroDeDibujos; ++i) {
         const auto d = static_cast<Dibujo>(i);
         switch (d) {
         case Dibujo::Portada:
         case Dibujo::Despedida:
         case Dibujo::Icono:
-            continue; // pictures of the other windows
+        case Dibujo::Tela:
+            continue; // the cloth is already asked for; the rest belong to the other windows
         default:
-            break;
+            if (!esEscena(d))
+                pedidos.push_back({d, {}});
         }
-        dibujos_[static_cast<std::size_t>(i)] =
-            hacerDibujo(d, dpr, esEscena(d) ? TamanoEscena : QSize());
     }
+    std::vector<QPixmap> hechos = brunzo::hacerDibujos(pedidos, devicePixelRatioF());
+    for (std::size_t i = 0; i < pedidos.size(); ++i)
+        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
     tela_ = pixmap(Dibujo::Tela);
 }
 
@@ -250,8 +260,12 @@ void Juego::construir() {
 template <class F> void Juego::atender(F&& llamada) {
     if (salida::terminado())
         return;
-    sincronizar();
-    llamada();
+    try {
+        sincronizar();
+        llamada();
+    } catch (const std::overflow_error&) {
+        // A sum beyond 16 bits ends the handler; what it had already done stays done.
+    }
     if (salida::terminado())
         return;
     mostrar();
