@@ -352,6 +352,23 @@ class TestJuego : public QObject {
         QCOMPARE(resultado->item(2)->text(), QStringLiteral("tres"));
     }
 
+    // A sale beyond 16 bits ends the click's handling as an error, not a wrap, and the game
+    // window goes on.
+    void desbordamiento() {
+        partida().cambiarPantalla(5, 120, 2040, Dibujo::Prota1);
+        partida().objetos = {"Entrada"};
+        partida().ventas = 32767;
+        juego->avanzarReloj(0);
+        clic(hijo(juego, "usar"));
+        clic(juego, entrada(lista("objetos"), 0));
+        clic(hijo(juego, "Negro"));
+        QCOMPARE(partida().ventas, Entero(32767));
+        QCOMPARE(texto("acciones"), QStringLiteral("Usar Entrada con Negro"));
+        QVERIFY(partida().reloj.activo(Temporizador::Timer1)); // the walk was already on its way
+        clic(hijo(juego, "Mirar"));
+        QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
+    }
+
     // Driven by real time, the pump is armed only while a core timer runs.
     void bomba() {
         Juego::usarRelojDePrueba(false);
