@@ -16,11 +16,7 @@
 
 namespace brunzo {
 
-namespace {
-QRect enPixeles(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-} // namespace
+using estilo::enPixeles;
 
 QString Primero::textoHistoria() {
     return QStringLiteral(

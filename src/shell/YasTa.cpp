@@ -15,11 +15,7 @@
 
 namespace brunzo {
 
-namespace {
-QRect enPixeles(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-} // namespace
+using estilo::enPixeles;
 
 QString YasTa::textoFinal() {
     return QStringLiteral("Has reunido los 30 euros y te has comprado unos calzoncillos de "

@@ -23,14 +23,11 @@
 
 namespace brunzo {
 
+using estilo::enPixeles;
+
 namespace {
 
 bool relojDePrueba = false;
-
-// Positions are kept in twips; a widget is placed at twips / 15.
-QRect enPixeles(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // The scene area shows the 601 x 273 scenes stretched to its own 605 x 277 pixels.
 constexpr QSize TamanoEscena{605, 277};
