@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the window tests: find controls by name, click them through the top-level
 // window (so stacking and hit-testing are real), and run an ending inside a real event loop.
+#include "game/ui/Juego.h"
+#include "shell/Primero.h"
 #include "shell/Salida.h"
 
 #include <QApplication>
@@ -42,12 +44,29 @@ inline QPoint entrada(QListWidget* lista, int fila) {
                                     lista->visualItemRect(lista->item(fila)).center());
 }
 
+// The program as it starts: a fresh title window on screen.
+inline brunzo::Primero* arrancar() {
+    brunzo::salida::reiniciar();
+    auto* primero = new brunzo::Primero;
+    primero->show();
+    if (!QTest::qWaitForWindowExposed(primero))
+        qWarning("the title window never came on screen");
+    return primero;
+}
+
 inline void clic(QWidget* ventana, QPoint punto, Qt::MouseButton boton = Qt::LeftButton) {
     QTest::mouseClick(ventana->windowHandle(), boton, {}, punto);
 }
 
 inline void clic(QWidget* control) {
     clic(control->window(), enVentana(control));
+}
+
+// "Jugar" on the title window; the game window it opens, once it is on screen.
+inline brunzo::Juego* jugar(brunzo::Primero* primero) {
+    clic(hijo(primero, "Command1"));
+    brunzo::Juego* juego = primero->juego();
+    return juego && QTest::qWaitForWindowExposed(juego) ? juego : nullptr;
 }
 
 inline void mover(QWidget* ventana, QPoint punto) {

@@ -18,12 +18,9 @@ class TestAndar : public QObject {
   private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
-        salida::reiniciar();
-        primero = new Primero;
-        primero->show();
-        clic(hijo(primero, "Command1"));
-        juego = primero->juego();
-        QVERIFY(QTest::qWaitForWindowExposed(juego));
+        primero = arrancar();
+        juego = jugar(primero);
+        QVERIFY(juego);
     }
     void cleanup() { delete primero; }
 

@@ -38,13 +38,9 @@ class TestJuego : public QObject {
   private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
-        salida::reiniciar();
-        primero = new Primero;
-        primero->show();
-        clic(hijo(primero, "Command1"));
-        juego = primero->juego();
+        primero = arrancar();
+        juego = jugar(primero);
         QVERIFY(juego);
-        QVERIFY(QTest::qWaitForWindowExposed(juego));
     }
     void cleanup() { delete primero; }
 

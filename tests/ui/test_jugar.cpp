@@ -60,12 +60,9 @@ class TestJugar : public QObject {
     void initTestCase() { Juego::usarRelojDePrueba(true); }
 
     void escenasUnoYDos() {
-        salida::reiniciar();
-        primero = new Primero;
-        primero->show();
-        clic(hijo(primero, "Command1"));
-        juego = primero->juego();
-        QVERIFY(QTest::qWaitForWindowExposed(juego));
+        primero = arrancar();
+        juego = jugar(primero);
+        QVERIFY(juego);
         const Partida& p = juego->partida();
 
         verbo("Mirar");

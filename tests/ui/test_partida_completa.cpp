@@ -209,14 +209,10 @@ class TestPartidaCompleta : public QObject {
   private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
-        salida::reiniciar();
-        primero = new Primero;
-        primero->show();
-        QVERIFY(QTest::qWaitForWindowExposed(primero));
-        clic(hijo(primero, "Command1"));
-        juego = primero->juego();
-        QVERIFY(juego);
-        QVERIFY(QTest::qWaitForWindowExposed(juego));
+        primero = arrancar();
+        QVERIFY(primero->isVisible());
+        juego = jugar(primero);
+        QVERIFY(juego && juego->isVisible());
         QVERIFY(!primero->isVisible());
     }
     void cleanup() { delete primero; }

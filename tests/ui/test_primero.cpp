@@ -26,10 +26,8 @@ class TestPrimero : public QObject {
   private slots:
     void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
-        salida::reiniciar();
-        primero = new Primero;
-        primero->show();
-        QVERIFY(QTest::qWaitForWindowExposed(primero));
+        primero = arrancar();
+        QVERIFY(primero->isVisible());
     }
     void cleanup() { delete primero; }
 
