@@ -39,7 +39,8 @@ int main() {
     });
     p.cambiarPantalla(6, 7560, 1840, Dibujo::Prota3);
     volatile std::size_t sumidero = 0;
-    const double zona = medir(1000000, [&] { sumidero = sumidero + p.buscarZona(7000, 500, false).size(); });
+    const double zona =
+        medir(1000000, [&] { sumidero = sumidero + p.buscarZona(7000, 500, false).size(); });
 
     p.cambiarPantalla(1, 600, 1820, Dibujo::Prota1);
     const double tick = medir(1000000, [&] {

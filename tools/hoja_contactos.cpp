@@ -31,9 +31,9 @@ struct Sitio {
     bool delante; // in front of the protagonist
 };
 constexpr Sitio sitios[] = {
-    {Personaje::Perro, 5400, 3000, false},    {Personaje::OtroTio, 6720, 1680, false},
-    {Personaje::Vendedor, 6240, 2040, true},  {Personaje::Tendero, 7320, 1680, true},
-    {Personaje::Morgaz, 8280, 1560, true},    {Personaje::Negro, 4320, 1440, true},
+    {Personaje::Perro, 5400, 3000, false},   {Personaje::OtroTio, 6720, 1680, false},
+    {Personaje::Vendedor, 6240, 2040, true}, {Personaje::Tendero, 7320, 1680, true},
+    {Personaje::Morgaz, 8280, 1560, true},   {Personaje::Negro, 4320, 1440, true},
 };
 
 // Where the protagonist stands when he arrives in a scene, and where the game starts.
@@ -171,8 +171,8 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr) {
         g.setPen(QPen(QColor(80, 220, 255), 0, Qt::DashLine));
         g.setBrush(Qt::NoBrush);
         g.drawRect(QRectF(en, p.deviceIndependentSize()));
-        const QString nombre = QString::fromLatin1(f.nombre.data(),
-                                                   static_cast<qsizetype>(f.nombre.size()));
+        const QString nombre =
+            QString::fromLatin1(f.nombre.data(), static_cast<qsizetype>(f.nombre.size()));
         texto(g, en + QPointF(2, p.deviceIndependentSize().height() + 12), nombre,
               QColor(80, 220, 255));
     };

@@ -8,11 +8,22 @@ namespace brunzo {
 enum class Dibujo : std::uint8_t {
     Ninguno,
     // scene backgrounds, 601 x 273
-    Uno, Dos, Tres, Cuatro, Cinco, Seis, Siete, Ocho,
+    Uno,
+    Dos,
+    Tres,
+    Cuatro,
+    Cinco,
+    Seis,
+    Siete,
+    Ocho,
     // the protagonist, 60 x 130: standing right, stride right, standing left, stride left
-    Prota1, Prota2, Prota3, Prota4,
+    Prota1,
+    Prota2,
+    Prota3,
+    Prota4,
     // the dog, 56 x 56: head low; peeing
-    Chucho1, Chucho2,
+    Chucho1,
+    Chucho2,
     // the other characters
     Morgaz,   // 48 x 104
     Negro,    // 79 x 118

@@ -24,7 +24,7 @@ inline constexpr int NumeroDePersonajes = 6;
 // Where the refusals get their chance from. The game's own source reseeds from the time of day
 // on every draw; tests hand in a fixed sequence.
 class FuenteAzar {
-public:
+  public:
     virtual ~FuenteAzar() = default;
     // A number from 0 (included) to 1 (excluded).
     virtual double sortear() = 0;
@@ -32,7 +32,7 @@ public:
 
 // Seeds a generator with the seconds since midnight (with their fraction) on every draw.
 class AzarHoraDelDia : public FuenteAzar {
-public:
+  public:
     double sortear() override;
 };
 
@@ -44,7 +44,7 @@ struct Sprite {
 };
 
 class Partida {
-public:
+  public:
     // Without a source the refusals are drawn from the time of day.
     explicit Partida(FuenteAzar* azar = nullptr);
 
@@ -82,15 +82,15 @@ public:
     bool esVisible(Personaje p) const { return visible[static_cast<std::size_t>(p)]; }
 
     // --- events ---
-    void cargar();                              // the window's load steps
-    void limpiar();                             // "Limpiar"
-    void pulsarVerbo(Verbo v);                  // a verb button
-    void moverSobreEscena(float x, float y);    // mouse move over Image1, twips of Image1
-    void pulsarEscena(float x, float y);        // mouse down on Image1
-    void moverSobrePersonaje(Personaje p);      // mouse move over a character image
-    void pulsarPersonaje(Personaje p);          // mouse down on a character image
-    void pulsarObjeto(int indice);              // click on inventory entry `indice`
-    void avanzar(std::int64_t ms);              // lets the clock run, firing timer ticks
+    void cargar();                           // the window's load steps
+    void limpiar();                          // "Limpiar"
+    void pulsarVerbo(Verbo v);               // a verb button
+    void moverSobreEscena(float x, float y); // mouse move over Image1, twips of Image1
+    void pulsarEscena(float x, float y);     // mouse down on Image1
+    void moverSobrePersonaje(Personaje p);   // mouse move over a character image
+    void pulsarPersonaje(Personaje p);       // mouse down on a character image
+    void pulsarObjeto(int indice);           // click on inventory entry `indice`
+    void avanzar(std::int64_t ms);           // lets the clock run, firing timer ticks
 
     // --- procedures ---
     // The completion step: `nombre` is asked for only while a sentence is open.
@@ -114,7 +114,7 @@ public:
     void tickAtras();
     void tickPerro();
 
-private:
+  private:
     void iniciarPaseo(Entero destino);
     std::unique_ptr<FuenteAzar> azarPropio_;
     FuenteAzar* azar_;

@@ -15,7 +15,7 @@ enum class Temporizador : std::uint8_t { Timer1, TimerAndando, AndandoAtras, Tim
 inline constexpr int PeriodoAndar = 16;
 
 class Reloj {
-public:
+  public:
     // Enabling an enabled timer leaves its countdown running; only a disabled one starts afresh.
     void activar(Temporizador t);
     void desactivar(Temporizador t);
@@ -34,7 +34,7 @@ public:
     // enable or disable timers; the change counts from the tick's own time.
     void avanzar(std::int64_t ms, const std::function<void(Temporizador)>& alVencer);
 
-private:
+  private:
     struct Estado {
         int intervalo;
         bool activo = false;

@@ -11,9 +11,14 @@ constexpr float limiteIzquierdo = 600;
 
 std::optional<float> limiteDerecho(int pantalla) {
     switch (pantalla) {
-    case 1: case 2: case 3: case 4: case 6: return 7500.0f;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6: return 7500.0f;
     case 5: return 3500.0f;
-    case 7: case 8: return 5500.0f;
+    case 7:
+    case 8: return 5500.0f;
     default: return std::nullopt;
     }
 }

@@ -9,9 +9,7 @@ namespace {
 bool fin = false;
 }
 
-bool terminado() {
-    return fin;
-}
+bool terminado() { return fin; }
 
 void terminar() {
     if (fin)
@@ -25,8 +23,6 @@ void terminar() {
     QCoreApplication::exit(0);
 }
 
-void reiniciar() {
-    fin = false;
-}
+void reiniciar() { fin = false; }
 
 } // namespace brunzo::salida

@@ -82,9 +82,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     boton->setFocus();
 }
 
-void YasTa::reject() {
-    salida::terminar();
-}
+void YasTa::reject() { salida::terminar(); }
 
 void YasTa::closeEvent(QCloseEvent* e) {
     e->accept();

@@ -14,7 +14,8 @@ double AzarHoraDelDia::sortear() {
     localtime_r(&t, &local);
     const double fraccion =
         static_cast<double>(duration_cast<microseconds>(ahora.time_since_epoch()).count() %
-                            1000000) / 1e6;
+                            1000000) /
+        1e6;
     const double segundos = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraccion;
     std::mt19937 generador(static_cast<std::uint32_t>(segundos * 1000.0));
     return static_cast<double>(generador()) / 4294967296.0;

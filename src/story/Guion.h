@@ -47,8 +47,8 @@ struct CambioEscena {
 struct Accion {
     enum class Tipo : std::uint8_t { Limpiar, Linea, Agregar, Quitar, Marcar, Venta, Cambiar, Fin };
     Tipo tipo = Tipo::Limpiar;
-    std::string texto;  // Linea, Agregar, Quitar
-    Bandera bandera{};  // Marcar
+    std::string texto;   // Linea, Agregar, Quitar
+    Bandera bandera{};   // Marcar
     CambioEscena cambio; // Cambiar
 };
 

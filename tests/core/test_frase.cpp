@@ -23,8 +23,8 @@ struct Mesa {
 };
 
 // Points of the scene area, in its own twips.
-constexpr float farolaX = 1500, farolaY = 2000;  // scene 1, ends the sentence
-constexpr float nadaX = 5000, nadaY = 2000;      // scene 1, no hotspot
+constexpr float farolaX = 1500, farolaY = 2000; // scene 1, ends the sentence
+constexpr float nadaX = 5000, nadaY = 2000;     // scene 1, no hotspot
 
 struct CasoFrase {
     const char* nombre;
@@ -51,97 +51,96 @@ TEST_P(Frase, GrowsAndRunsAsTheClicksSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Frase,
-    ::testing::Values(
-        CasoFrase{"NoVerbAddsNothing", 1,
-                  [](Partida& p) {
-                      p.pulsarObjeto(1);
-                      p.pulsarEscena(farolaX, farolaY);
-                  },
-                  "", 0, 0},
-        CasoFrase{"OneObjectVerb", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Coger);
-                      p.pulsarObjeto(1);
-                  },
-                  "Coger Vaso", 0, 1},
-        CasoFrase{"HablarTakesOneObjectWithoutCon", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Hablar);
-                      p.pulsarObjeto(1);
-                  },
-                  "Hablar con Vaso", 0, 1},
-        CasoFrase{"UsarWaitsForTheSecondObject", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarObjeto(1);
-                  },
-                  "Usar Vaso con ", 1, 0},
-        CasoFrase{"UsarSameItemTwice", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarObjeto(1);
-                      p.pulsarObjeto(1);
-                  },
-                  "Usar Vaso con Vaso", 0, 1},
-        CasoFrase{"UsarEndingHotspotRunsAtOnce", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarEscena(farolaX, farolaY);
-                  },
-                  "Usar Farola", -1, 1},
-        CasoFrase{"EndingHotspotAsSecondObject", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarObjeto(1);
-                      p.pulsarEscena(farolaX, farolaY);
-                  },
-                  "Usar Vaso con Farola", -1, 1},
-        CasoFrase{"MissKeepsTheSentenceOpen", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Coger);
-                      p.pulsarEscena(nadaX, nadaY);
-                  },
-                  "Coger ", 1, 0},
-        CasoFrase{"NothingAfterExecution", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Coger);
-                      p.pulsarObjeto(0);
-                      p.pulsarObjeto(1);
-                      p.pulsarEscena(farolaX, farolaY);
-                  },
-                  "Coger 5 Centimos", 0, 1},
-        CasoFrase{"VerbReplacesAWaitingSentence", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarObjeto(1);
-                      p.pulsarVerbo(Verbo::Coger);
-                  },
-                  "Coger ", 1, 0},
-        CasoFrase{"NonEndingHotspotWaitsAfterUsar", 3,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarEscena(500, 2000); // Callejon, which ends nothing here
-                  },
-                  "Usar Callejon con ", 1, 0},
-        CasoFrase{"CharacterNeverEndsTheSentence", 3,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarPersonaje(Personaje::OtroTio);
-                  },
-                  "Usar Portero con ", 1, 0},
-        CasoFrase{"CharacterOnBothSides", 3,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Usar);
-                      p.pulsarPersonaje(Personaje::OtroTio);
-                      p.pulsarPersonaje(Personaje::OtroTio);
-                  },
-                  "Usar Portero con Portero", 0, 1},
-        CasoFrase{"HiddenCharacterTakesNoPress", 1,
-                  [](Partida& p) {
-                      p.pulsarVerbo(Verbo::Coger);
-                      p.pulsarPersonaje(Personaje::OtroTio);
-                  },
-                  "Coger ", 1, 0}),
+    ::testing::Values(CasoFrase{"NoVerbAddsNothing", 1,
+                                [](Partida& p) {
+                                    p.pulsarObjeto(1);
+                                    p.pulsarEscena(farolaX, farolaY);
+                                },
+                                "", 0, 0},
+                      CasoFrase{"OneObjectVerb", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Coger);
+                                    p.pulsarObjeto(1);
+                                },
+                                "Coger Vaso", 0, 1},
+                      CasoFrase{"HablarTakesOneObjectWithoutCon", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Hablar);
+                                    p.pulsarObjeto(1);
+                                },
+                                "Hablar con Vaso", 0, 1},
+                      CasoFrase{"UsarWaitsForTheSecondObject", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarObjeto(1);
+                                },
+                                "Usar Vaso con ", 1, 0},
+                      CasoFrase{"UsarSameItemTwice", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarObjeto(1);
+                                    p.pulsarObjeto(1);
+                                },
+                                "Usar Vaso con Vaso", 0, 1},
+                      CasoFrase{"UsarEndingHotspotRunsAtOnce", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarEscena(farolaX, farolaY);
+                                },
+                                "Usar Farola", -1, 1},
+                      CasoFrase{"EndingHotspotAsSecondObject", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarObjeto(1);
+                                    p.pulsarEscena(farolaX, farolaY);
+                                },
+                                "Usar Vaso con Farola", -1, 1},
+                      CasoFrase{"MissKeepsTheSentenceOpen", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Coger);
+                                    p.pulsarEscena(nadaX, nadaY);
+                                },
+                                "Coger ", 1, 0},
+                      CasoFrase{"NothingAfterExecution", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Coger);
+                                    p.pulsarObjeto(0);
+                                    p.pulsarObjeto(1);
+                                    p.pulsarEscena(farolaX, farolaY);
+                                },
+                                "Coger 5 Centimos", 0, 1},
+                      CasoFrase{"VerbReplacesAWaitingSentence", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarObjeto(1);
+                                    p.pulsarVerbo(Verbo::Coger);
+                                },
+                                "Coger ", 1, 0},
+                      CasoFrase{"NonEndingHotspotWaitsAfterUsar", 3,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarEscena(500, 2000); // Callejon, which ends nothing here
+                                },
+                                "Usar Callejon con ", 1, 0},
+                      CasoFrase{"CharacterNeverEndsTheSentence", 3,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarPersonaje(Personaje::OtroTio);
+                                },
+                                "Usar Portero con ", 1, 0},
+                      CasoFrase{"CharacterOnBothSides", 3,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Usar);
+                                    p.pulsarPersonaje(Personaje::OtroTio);
+                                    p.pulsarPersonaje(Personaje::OtroTio);
+                                },
+                                "Usar Portero con Portero", 0, 1},
+                      CasoFrase{"HiddenCharacterTakesNoPress", 1,
+                                [](Partida& p) {
+                                    p.pulsarVerbo(Verbo::Coger);
+                                    p.pulsarPersonaje(Personaje::OtroTio);
+                                },
+                                "Coger ", 1, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Frase, ItemAndDogMakeTheKeyOfTheScript) {
@@ -239,9 +238,8 @@ TEST_P(Destino, PressRoundsHalvesToEvenAndStartsTheWalk) {
 
 INSTANTIATE_TEST_SUITE_P(Redondeo, Destino,
                          ::testing::Values(CasoDestino{1000.5f, 1000}, CasoDestino{1001.5f, 1002},
-                                           CasoDestino{1000.25f, 1000},
-                                           CasoDestino{1000.75f, 1001}, CasoDestino{0, 0},
-                                           CasoDestino{9074.5f, 9074}));
+                                           CasoDestino{1000.25f, 1000}, CasoDestino{1000.75f, 1001},
+                                           CasoDestino{0, 0}, CasoDestino{9074.5f, 9074}));
 
 TEST(Personajes, NameUnderThePointerAndFixedWalkTargets) {
     Partida p;

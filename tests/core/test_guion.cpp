@@ -28,9 +28,7 @@ const std::vector<std::string> objetosDelJuego = {
 };
 
 // Scene 0 stands for the entries valid in every scene.
-const Tabla& tabla(int escena) {
-    return escena == 0 ? guionTodas() : guionEscena(escena);
-}
+const Tabla& tabla(int escena) { return escena == 0 ? guionTodas() : guionEscena(escena); }
 
 // The `vez`-th entry of a scene with this key (entries with a condition come first).
 const Entrada& entrada(int escena, const std::string& clave, int vez = 0) {
@@ -238,30 +236,14 @@ TEST(Guion, EntriesWithEffectsDoThemInOrder) {
         for (const Accion& a : e.acciones) {
             std::string paso;
             switch (a.tipo) {
-            case Accion::Tipo::Limpiar:
-                paso = "limpiar";
-                break;
-            case Accion::Tipo::Linea:
-                paso = "lineas";
-                break;
-            case Accion::Tipo::Agregar:
-                paso = "+" + a.texto;
-                break;
-            case Accion::Tipo::Quitar:
-                paso = "-" + a.texto;
-                break;
-            case Accion::Tipo::Marcar:
-                paso = "!" + banderas.at(a.bandera);
-                break;
-            case Accion::Tipo::Venta:
-                paso = "venta";
-                break;
-            case Accion::Tipo::Cambiar:
-                paso = "pantalla " + std::to_string(a.cambio.escena);
-                break;
-            case Accion::Tipo::Fin:
-                paso = "fin";
-                break;
+            case Accion::Tipo::Limpiar: paso = "limpiar"; break;
+            case Accion::Tipo::Linea: paso = "lineas"; break;
+            case Accion::Tipo::Agregar: paso = "+" + a.texto; break;
+            case Accion::Tipo::Quitar: paso = "-" + a.texto; break;
+            case Accion::Tipo::Marcar: paso = "!" + banderas.at(a.bandera); break;
+            case Accion::Tipo::Venta: paso = "venta"; break;
+            case Accion::Tipo::Cambiar: paso = "pantalla " + std::to_string(a.cambio.escena); break;
+            case Accion::Tipo::Fin: paso = "fin"; break;
             }
             soloRespuesta = soloRespuesta && (paso == "limpiar" || paso == "lineas");
             if (!(paso == "lineas" && r.ends_with("lineas")))
@@ -437,15 +419,9 @@ TEST(Guion, SharedNamesFixedLinesAndMoneyAreWrittenTheSameEverywhere) {
         ASSERT_LT(p.linea, ls.size());
         const std::string& l = ls[p.linea];
         switch (p.como) {
-        case Pieza::Entera:
-            EXPECT_EQ(l, p.texto);
-            break;
-        case Pieza::Contiene:
-            EXPECT_NE(l.find(p.texto), std::string::npos) << l;
-            break;
-        case Pieza::Acaba:
-            EXPECT_TRUE(l.ends_with(p.texto)) << l;
-            break;
+        case Pieza::Entera: EXPECT_EQ(l, p.texto); break;
+        case Pieza::Contiene: EXPECT_NE(l.find(p.texto), std::string::npos) << l; break;
+        case Pieza::Acaba: EXPECT_TRUE(l.ends_with(p.texto)) << l; break;
         }
     }
 }

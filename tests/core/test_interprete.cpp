@@ -86,8 +86,8 @@ TEST(Negativa, IndexIsTheIntegerPartOfFiveTimesTheDraw) {
     const struct {
         double r;
         std::size_t indice;
-    } tabla[] = {{0.0, 0}, {0.1999, 0}, {0.2, 1}, {0.4, 2}, {0.5, 2}, {0.7999, 3}, {0.8, 4},
-                 {0.99999, 4}};
+    } tabla[] = {{0.0, 0}, {0.1999, 0}, {0.2, 1}, {0.4, 2},
+                 {0.5, 2}, {0.7999, 3}, {0.8, 4}, {0.99999, 4}};
     for (const auto& fila : tabla) {
         Mesa m;
         m.azar.valores = {fila.r};

@@ -21,9 +21,9 @@ TEST(Partida, LoadStepsStartANewGame) {
     EXPECT_FALSE(p.reloj.algunoActivo());
     for (bool v : p.visible)
         EXPECT_FALSE(v);
-    for (Entero v : {p.ventas, p.muestraVendida, p.marcaLeida, p.vasoCogido, p.tornilloSacado,
-                     p.negroQuiereEntrada, p.porteroDejaPasar, p.posturaPerro, p.pasoAndando,
-                     p.pasoAtras})
+    for (Entero v :
+         {p.ventas, p.muestraVendida, p.marcaLeida, p.vasoCogido, p.tornilloSacado,
+          p.negroQuiereEntrada, p.porteroDejaPasar, p.posturaPerro, p.pasoAndando, p.pasoAtras})
         EXPECT_EQ(v, 0);
 }
 
@@ -87,17 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Inventario,
     ::testing::Values(
         CasoInventario{"AddToEmpty", {}, true, "Vaso", {"Vaso"}, {"línea previa"}},
-        CasoInventario{"AddAtTheEnd", {"5 Centimos"}, true, "Vaso", {"5 Centimos", "Vaso"},
+        CasoInventario{
+            "AddAtTheEnd", {"5 Centimos"}, true, "Vaso", {"5 Centimos", "Vaso"}, {"línea previa"}},
+        CasoInventario{"DuplicateIgnoringCase",
+                       {"5 Centimos", "Vaso"},
+                       true,
+                       "vaso",
+                       {"5 Centimos", "Vaso"},
+                       {"Mejor no."}},
+        CasoInventario{"PrefixIsNoDuplicate",
+                       {"Vaso"},
+                       true,
+                       "Vaso Meao",
+                       {"Vaso", "Vaso Meao"},
                        {"línea previa"}},
-        CasoInventario{"DuplicateIgnoringCase", {"5 Centimos", "Vaso"}, true, "vaso",
-                       {"5 Centimos", "Vaso"}, {"Mejor no."}},
-        CasoInventario{"PrefixIsNoDuplicate", {"Vaso"}, true, "Vaso Meao", {"Vaso", "Vaso Meao"},
+        CasoInventario{"RemoveIgnoringCase",
+                       {"5 Centimos", "Vaso Meao", "Tornillo"},
+                       false,
+                       "VASO MEAO",
+                       {"5 Centimos", "Tornillo"},
                        {"línea previa"}},
-        CasoInventario{"RemoveIgnoringCase", {"5 Centimos", "Vaso Meao", "Tornillo"}, false,
-                       "VASO MEAO", {"5 Centimos", "Tornillo"}, {"línea previa"}},
-        CasoInventario{"RemoveOnlyTheFirstMatch", {"Vaso", "Tornillo", "vaso"}, false, "Vaso",
-                       {"Tornillo", "vaso"}, {"línea previa"}},
-        CasoInventario{"RemoveMissingChangesNothing", {"5 Centimos"}, false, "Entrada",
-                       {"5 Centimos"}, {"línea previa"}},
+        CasoInventario{"RemoveOnlyTheFirstMatch",
+                       {"Vaso", "Tornillo", "vaso"},
+                       false,
+                       "Vaso",
+                       {"Tornillo", "vaso"},
+                       {"línea previa"}},
+        CasoInventario{"RemoveMissingChangesNothing",
+                       {"5 Centimos"},
+                       false,
+                       "Entrada",
+                       {"5 Centimos"},
+                       {"línea previa"}},
         CasoInventario{"RemoveFromEmpty", {}, false, "Entrada", {}, {"línea previa"}}),
     [](const auto& info) { return std::string(info.param.nombre); });

@@ -23,15 +23,9 @@ struct Clic {
     std::string nombre;
     brunzo::Personaje personaje{};
 };
-Clic zona(std::string nombre) {
-    return {Clic::Zona, std::move(nombre)};
-}
-Clic objeto(std::string nombre) {
-    return {Clic::Objeto, std::move(nombre)};
-}
-Clic personaje(Personaje p) {
-    return {Clic::Personaje, {}, p};
-}
+Clic zona(std::string nombre) { return {Clic::Zona, std::move(nombre)}; }
+Clic objeto(std::string nombre) { return {Clic::Objeto, std::move(nombre)}; }
+Clic personaje(Personaje p) { return {Clic::Personaje, {}, p}; }
 
 class Recorrido : public ::testing::Test {
   protected:

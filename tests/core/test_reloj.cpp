@@ -58,8 +58,8 @@ TEST(Reloj, TicksFireInTimeOrderWithinOneAdvance) {
         EXPECT_LE(r.ticks[i - 1].first, r.ticks[i].first);
     EXPECT_EQ(r.ticks.back(), std::make_pair(std::int64_t{5000}, Temporizador::TimerPerro));
     // 400 is due for both the walk (every 16 ms) and the cycle (every 100 ms): walk first.
-    const auto en400 = std::find_if(r.ticks.begin(), r.ticks.end(),
-                                     [](const auto& t) { return t.first == 400; });
+    const auto en400 =
+        std::find_if(r.ticks.begin(), r.ticks.end(), [](const auto& t) { return t.first == 400; });
     ASSERT_NE(en400, r.ticks.end());
     EXPECT_EQ(en400->second, Temporizador::Timer1);
     EXPECT_EQ((en400 + 1)->second, Temporizador::AndandoAtras);

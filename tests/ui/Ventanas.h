@@ -58,9 +58,7 @@ inline void clic(QWidget* ventana, QPoint punto, Qt::MouseButton boton = Qt::Lef
     QTest::mouseClick(ventana->windowHandle(), boton, {}, punto);
 }
 
-inline void clic(QWidget* control) {
-    clic(control->window(), enVentana(control));
-}
+inline void clic(QWidget* control) { clic(control->window(), enVentana(control)); }
 
 // "Jugar" on the title window; the game window it opens, once it is on screen.
 inline brunzo::Juego* jugar(brunzo::Primero* primero) {

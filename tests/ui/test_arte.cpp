@@ -30,7 +30,7 @@ struct OidoAvisos {
     ~OidoAvisos() { qInstallMessageHandler(anterior); }
 };
 
-const char* const nombresEscena[] = {"uno", "dos", "tres", "cuatro",
+const char* const nombresEscena[] = {"uno",   "dos",  "tres",  "cuatro",
                                      "cinco", "seis", "siete", "ocho"};
 
 QString rutaEscena(int pantalla) {
@@ -94,21 +94,28 @@ QDomElement buscarId(const QDomElement& raiz, const QString& id) {
 }
 
 const Dibujo todos[] = {
-    Dibujo::Uno,     Dibujo::Dos,     Dibujo::Tres,    Dibujo::Cuatro,   Dibujo::Cinco,
-    Dibujo::Seis,    Dibujo::Siete,   Dibujo::Ocho,    Dibujo::Prota1,   Dibujo::Prota2,
-    Dibujo::Prota3,  Dibujo::Prota4,  Dibujo::Chucho1, Dibujo::Chucho2,  Dibujo::Morgaz,
-    Dibujo::Negro,   Dibujo::OtroTio, Dibujo::Tendero, Dibujo::Vendedor, Dibujo::Rotulo,
-    Dibujo::Portada, Dibujo::Despedida, Dibujo::Icono, Dibujo::Tela,
+    Dibujo::Uno,     Dibujo::Dos,       Dibujo::Tres,    Dibujo::Cuatro,   Dibujo::Cinco,
+    Dibujo::Seis,    Dibujo::Siete,     Dibujo::Ocho,    Dibujo::Prota1,   Dibujo::Prota2,
+    Dibujo::Prota3,  Dibujo::Prota4,    Dibujo::Chucho1, Dibujo::Chucho2,  Dibujo::Morgaz,
+    Dibujo::Negro,   Dibujo::OtroTio,   Dibujo::Tendero, Dibujo::Vendedor, Dibujo::Rotulo,
+    Dibujo::Portada, Dibujo::Despedida, Dibujo::Icono,   Dibujo::Tela,
 };
 
 bool esSprite(Dibujo d) {
     switch (d) {
-    case Dibujo::Prota1: case Dibujo::Prota2: case Dibujo::Prota3: case Dibujo::Prota4:
-    case Dibujo::Chucho1: case Dibujo::Chucho2: case Dibujo::Morgaz: case Dibujo::Negro:
-    case Dibujo::OtroTio: case Dibujo::Tendero: case Dibujo::Vendedor: case Dibujo::Despedida:
-        return true;
-    default:
-        return false;
+    case Dibujo::Prota1:
+    case Dibujo::Prota2:
+    case Dibujo::Prota3:
+    case Dibujo::Prota4:
+    case Dibujo::Chucho1:
+    case Dibujo::Chucho2:
+    case Dibujo::Morgaz:
+    case Dibujo::Negro:
+    case Dibujo::OtroTio:
+    case Dibujo::Tendero:
+    case Dibujo::Vendedor:
+    case Dibujo::Despedida: return true;
+    default: return false;
     }
 }
 
@@ -117,7 +124,7 @@ bool esSprite(Dibujo d) {
 class TestArte : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void tamanos_data() {
         QTest::addColumn<int>("dibujo");
         QTest::addColumn<qreal>("dpr");
@@ -150,20 +157,20 @@ private slots:
         for (Dibujo d : todos)
             if (esSprite(d))
                 for (qreal dpr : {1.0, 2.0})
-                    QTest::addRow("%d@%gx", static_cast<int>(d), dpr)
-                        << static_cast<int>(d) << dpr;
+                    QTest::addRow("%d@%gx", static_cast<int>(d), dpr) << static_cast<int>(d) << dpr;
     }
     void bordeTransparente() {
         QFETCH(int, dibujo);
         QFETCH(qreal, dpr);
-        const QImage im = hacerDibujo(static_cast<Dibujo>(dibujo), dpr).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage im = hacerDibujo(static_cast<Dibujo>(dibujo), dpr)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
         const int borde = static_cast<int>(dpr);
         int opacos = 0;
         for (int y = 0; y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x) {
-                const bool enBorde = x < borde || y < borde || x >= im.width() - borde ||
-                                     y >= im.height() - borde;
+                const bool enBorde =
+                    x < borde || y < borde || x >= im.width() - borde || y >= im.height() - borde;
                 if (enBorde)
                     QVERIFY2(qAlpha(im.pixel(x, y)) == 0,
                              qPrintable(QStringLiteral("opaque border at %1,%2").arg(x).arg(y)));
@@ -212,10 +219,14 @@ private slots:
         QVERIFY2(!cambio.isEmpty(), "the element draws nothing");
         QVERIFY2(permitido.contains(cambio),
                  qPrintable(QStringLiteral("drawn at %1,%2..%3,%4, hotspot %5,%6..%7,%8")
-                                .arg(cambio.left()).arg(cambio.top())
-                                .arg(cambio.right()).arg(cambio.bottom())
-                                .arg(permitido.left()).arg(permitido.top())
-                                .arg(permitido.right()).arg(permitido.bottom())));
+                                .arg(cambio.left())
+                                .arg(cambio.top())
+                                .arg(cambio.right())
+                                .arg(cambio.bottom())
+                                .arg(permitido.left())
+                                .arg(permitido.top())
+                                .arg(permitido.right())
+                                .arg(permitido.bottom())));
     }
 
     // QtSvg 6.4 silently drops or miscolours these; none may appear in a source.
@@ -255,18 +266,25 @@ private slots:
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QSize>("tamano");
         for (const char* escena : nombresEscena)
-            QTest::newRow(escena) << QStringLiteral(":/assets/escenas/%1.svg").arg(QLatin1String(escena))
-                                  << QSize(601, 273);
+            QTest::newRow(escena)
+                << QStringLiteral(":/assets/escenas/%1.svg").arg(QLatin1String(escena))
+                << QSize(601, 273);
         const struct {
             const char* ruta;
             QSize tamano;
         } otros[] = {
-            {"figuras/prota1", {60, 130}},  {"figuras/prota2", {60, 130}},
-            {"figuras/chucho1", {56, 56}},  {"figuras/chucho2", {56, 56}},
-            {"figuras/morgaz", {48, 104}},  {"figuras/negro", {79, 118}},
-            {"figuras/otrotio", {48, 104}}, {"figuras/tendero", {100, 118}},
-            {"figuras/vendedor", {79, 118}}, {"figuras/despedida", {48, 104}},
-            {"rotulo", {170, 142}},         {"portada", {300, 224}},
+            {"figuras/prota1", {60, 130}},
+            {"figuras/prota2", {60, 130}},
+            {"figuras/chucho1", {56, 56}},
+            {"figuras/chucho2", {56, 56}},
+            {"figuras/morgaz", {48, 104}},
+            {"figuras/negro", {79, 118}},
+            {"figuras/otrotio", {48, 104}},
+            {"figuras/tendero", {100, 118}},
+            {"figuras/vendedor", {79, 118}},
+            {"figuras/despedida", {48, 104}},
+            {"rotulo", {170, 142}},
+            {"portada", {300, 224}},
             {"icono", {32, 32}},
         };
         for (const auto& o : otros)

@@ -292,19 +292,13 @@ class TestJuego : public QObject {
         }
         clic(hijo(juego, "usar"));
         switch (caso) {
-        case 0:
-            clic(juego, entrada(objetos, 1));
-            break;
-        case 1:
-            clic(juego, entrada(objetos, 0));
-            break;
+        case 0: clic(juego, entrada(objetos, 1)); break;
+        case 1: clic(juego, entrada(objetos, 0)); break;
         case 2:
             clic(juego, entrada(objetos, 1));
             clic(juego, entrada(objetos, 1));
             break;
-        case 3:
-            objetos->setFocus();
-            break;
+        case 3: objetos->setFocus(); break;
         case 4:
             objetos->setFocus();
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
@@ -314,9 +308,7 @@ class TestJuego : public QObject {
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
             break;
-        case 6:
-            clic(juego, entrada(objetos, 1), Qt::RightButton);
-            break;
+        case 6: clic(juego, entrada(objetos, 1), Qt::RightButton); break;
         }
         QCOMPARE(texto("acciones"), frase);
     }

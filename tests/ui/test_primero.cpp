@@ -163,19 +163,11 @@ class TestPrimero : public QObject {
             juego->installEventFilter(&cierres);
         const int rc = enBucle([&] {
             switch (como) {
-            case 0:
-                pulsar("Command3");
-                break;
+            case 0: pulsar("Command3"); break;
             case 1:
-            case 2:
-                primero->close();
-                break;
-            case 3:
-                clic(hijo(juego, "Command2"));
-                break;
-            case 4:
-                juego->close();
-                break;
+            case 2: primero->close(); break;
+            case 3: clic(hijo(juego, "Command2")); break;
+            case 4: juego->close(); break;
             }
         });
         QCOMPARE(rc, 0);

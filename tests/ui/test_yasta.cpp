@@ -117,18 +117,10 @@ class TestYasTa : public QObject {
             clic(hijo(juego, "Mirar"));
             bloqueado = p.acciones == "Hablar con Tendero";
             switch (como) {
-            case 0:
-                clic(hijo(y, "Command1"));
-                break;
-            case 1:
-                QTest::keyClick(y->windowHandle(), Qt::Key_Space);
-                break;
-            case 2:
-                y->close();
-                break;
-            case 3:
-                QTest::keyClick(y->windowHandle(), Qt::Key_Escape);
-                break;
+            case 0: clic(hijo(y, "Command1")); break;
+            case 1: QTest::keyClick(y->windowHandle(), Qt::Key_Space); break;
+            case 2: y->close(); break;
+            case 3: QTest::keyClick(y->windowHandle(), Qt::Key_Escape); break;
             }
         };
         const int rc = enBucle([&] {

@@ -109,8 +109,8 @@ QImage pintarTela(qreal dpr) {
             for (int i = 0; i < largo && x < lado; ++i, ++x) {
                 const std::uint32_t m = mezclar(static_cast<std::uint32_t>(x) * 0x27d4eb2dU ^
                                                 static_cast<std::uint32_t>(y) * 0x165667b1U);
-                const int brillo = 14 + (x + y) * 12 / (2 * lado) + tono +
-                                   static_cast<int>(m % 3U) - 1;
+                const int brillo =
+                    14 + (x + y) * 12 / (2 * lado) + tono + static_cast<int>(m % 3U) - 1;
                 const int v = std::clamp(brillo, 0, 255);
                 fila[static_cast<std::size_t>(x)] = qRgb(v, v, std::min(255, v + 2));
             }
@@ -138,14 +138,25 @@ QImage transparente(QSize logico, qreal dpr) {
 QSize tamanoNatural(Dibujo d) {
     switch (d) {
     case Dibujo::Ninguno: return {0, 0};
-    case Dibujo::Uno: case Dibujo::Dos: case Dibujo::Tres: case Dibujo::Cuatro:
-    case Dibujo::Cinco: case Dibujo::Seis: case Dibujo::Siete: case Dibujo::Ocho:
-        return {601, 273};
-    case Dibujo::Prota1: case Dibujo::Prota2: case Dibujo::Prota3: case Dibujo::Prota4:
-        return {60, 130};
-    case Dibujo::Chucho1: case Dibujo::Chucho2: return {56, 56};
-    case Dibujo::Morgaz: case Dibujo::OtroTio: case Dibujo::Despedida: return {48, 104};
-    case Dibujo::Negro: case Dibujo::Vendedor: return {79, 118};
+    case Dibujo::Uno:
+    case Dibujo::Dos:
+    case Dibujo::Tres:
+    case Dibujo::Cuatro:
+    case Dibujo::Cinco:
+    case Dibujo::Seis:
+    case Dibujo::Siete:
+    case Dibujo::Ocho: return {601, 273};
+    case Dibujo::Prota1:
+    case Dibujo::Prota2:
+    case Dibujo::Prota3:
+    case Dibujo::Prota4: return {60, 130};
+    case Dibujo::Chucho1:
+    case Dibujo::Chucho2: return {56, 56};
+    case Dibujo::Morgaz:
+    case Dibujo::OtroTio:
+    case Dibujo::Despedida: return {48, 104};
+    case Dibujo::Negro:
+    case Dibujo::Vendedor: return {79, 118};
     case Dibujo::Tendero: return {100, 118};
     case Dibujo::Rotulo: return {170, 142};
     case Dibujo::Portada: return {300, 224};

@@ -39,17 +39,9 @@ void registrar() {
     QApplication::setFont(dialogo());
 }
 
-QFont dialogo() {
-    return hacer(sans, 11, QFont::Normal);
-}
-QFont negrita13() {
-    return hacer(sans, 13, QFont::Bold);
-}
-QFont negrita16() {
-    return hacer(sans, 16, QFont::Bold);
-}
-QFont titulo() {
-    return hacer(tituloFamilia, 16, QFont::Black, true);
-}
+QFont dialogo() { return hacer(sans, 11, QFont::Normal); }
+QFont negrita13() { return hacer(sans, 13, QFont::Bold); }
+QFont negrita16() { return hacer(sans, 16, QFont::Bold); }
+QFont titulo() { return hacer(tituloFamilia, 16, QFont::Black, true); }
 
 } // namespace brunzo::fuentes

@@ -48,13 +48,9 @@ void Imagen::mousePressEvent(QMouseEvent* e) {
                  static_cast<float>(q.y()) * TwipsPorPixel);
 }
 
-void Imagen::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-}
+void Imagen::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 // The second press of a double click is a press like any other.
-void Imagen::mouseDoubleClickEvent(QMouseEvent* e) {
-    mousePressEvent(e);
-}
+void Imagen::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 } // namespace brunzo

@@ -32,9 +32,7 @@ bool relojDePrueba = false;
 // The scene area shows the 601 x 273 scenes stretched to its own 605 x 277 pixels.
 constexpr QSize TamanoEscena{605, 277};
 
-bool esEscena(Dibujo d) {
-    return fondoDeEscena(1) <= d && d <= fondoDeEscena(8);
-}
+bool esEscena(Dibujo d) { return fondoDeEscena(1) <= d && d <= fondoDeEscena(8); }
 
 std::vector<QString> aTextos(const std::vector<std::string>& v) {
     std::vector<QString> r;
@@ -46,9 +44,7 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
 
 } // namespace
 
-void Juego::usarRelojDePrueba(bool manual) {
-    relojDePrueba = manual;
-}
+void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
 
 Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
     fuentes::registrar();
@@ -76,9 +72,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     rearmar();
 }
 
-Juego::~Juego() {
-    partida_.alTerminar = nullptr;
-}
+Juego::~Juego() { partida_.alTerminar = nullptr; }
 
 void Juego::hacerDibujos() {
     // The cloth and the scenes first: they are the slowest, and share out best that way.
