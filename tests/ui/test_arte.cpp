@@ -324,6 +324,24 @@ class TestArte : public QObject {
         QCOMPARE(hacerDibujo(Dibujo::Tela, 1).toImage(), im); // seeded: the same every run
     }
 
+    // Painted on two threads at once, every picture still lands in its own request's place.
+    void variosALaVez() {
+        const std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}},
+                                                {Dibujo::Dos, QSize(605, 277)},
+                                                {Dibujo::Prota3, {}},
+                                                {Dibujo::Uno, QSize(605, 277)},
+                                                {Dibujo::Chucho2, {}}};
+        for (const qreal dpr : {1.0, 2.0}) {
+            const std::vector<QPixmap> hechos = hacerDibujos(pedidos, dpr);
+            QCOMPARE(hechos.size(), pedidos.size());
+            for (std::size_t i = 0; i < pedidos.size(); ++i) {
+                QCOMPARE(hechos[i].devicePixelRatio(), dpr);
+                QCOMPARE(hechos[i].toImage(),
+                         hacerDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano).toImage());
+            }
+        }
+    }
+
     void icono() {
         const QIcon i = iconoDelJuego();
         QVERIFY(!i.isNull());
