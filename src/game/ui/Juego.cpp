@@ -58,7 +58,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
                                  pantalla->availableGeometry())
                  .topLeft());
 
-    hacerDibujos();
+    cargarDibujos();
     construir();
 
     bomba_.setSingleShot(true);
@@ -74,7 +74,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
 
 Juego::~Juego() { partida_.alTerminar = nullptr; }
 
-void Juego::hacerDibujos() {
+void Juego::cargarDibujos() {
     // The cloth and the scenes first: they are the slowest, and share out best that way.
     std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}}};
     for (int i = 1; i < NumeroDeDibujos; ++i) {
@@ -95,7 +95,7 @@ void Juego::hacerDibujos() {
                 pedidos.push_back({d, {}});
         }
     }
-    std::vector<QPixmap> hechos = brunzo::hacerDibujos(pedidos, devicePixelRatioF());
+    std::vector<QPixmap> hechos = hacerDibujos(pedidos, devicePixelRatioF());
     for (std::size_t i = 0; i < pedidos.size(); ++i)
         dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
     tela_ = pixmap(Dibujo::Tela);

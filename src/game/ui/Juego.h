@@ -51,7 +51,7 @@ class Juego : public QWidget {
 
   private:
     void construir();
-    void hacerDibujos();
+    void cargarDibujos();
     // Every input handler: catch the clock up with real time, run the core call, show the
     // result and re-arm the pump. Nothing runs once the program is ending.
     template <class F> void atender(F&& llamada);
