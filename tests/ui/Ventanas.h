@@ -38,6 +38,15 @@ inline QWidget* siguienteConTab(QWidget* w) {
     return n;
 }
 
+// The entries of a list, in order.
+inline QStringList filas(QWidget* ventana, const char* nombre) {
+    QStringList r;
+    if (auto* l = hijo<QListWidget>(ventana, nombre))
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+    return r;
+}
+
 // The middle of a list entry, in its top-level window's coordinates.
 inline QPoint entrada(QListWidget* lista, int fila) {
     return lista->viewport()->mapTo(lista->window(),

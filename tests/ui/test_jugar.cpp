@@ -19,13 +19,7 @@ class TestJugar : public QObject {
 
     QListWidget* objetos() { return hijo<QListWidget>(juego, "objetos"); }
     QString acciones() { return hijo<QLabel>(juego, "acciones")->text(); }
-    QStringList lista(const char* nombre) {
-        QStringList r;
-        auto* l = hijo<QListWidget>(juego, nombre);
-        for (int i = 0; i < l->count(); ++i)
-            r << l->item(i)->text();
-        return r;
-    }
+    QStringList lista(const char* nombre) { return filas(juego, nombre); }
     Imagen* imagen(const char* nombre) { return hijo<Imagen>(juego, nombre); }
     bool muestra(const Dibujo d, const char* nombre) {
         return imagen(nombre)->dibujo().cacheKey() == juego->pixmap(d).cacheKey();

@@ -54,13 +54,7 @@ class TestPartidaCompleta : public QObject {
     Imagen* imagen(Personaje pj) { return imagen(NombreDeImagen[static_cast<int>(pj)]); }
     QString etiqueta(const char* nombre) { return hijo<QLabel>(juego, nombre)->text(); }
     QString acciones() { return etiqueta("acciones"); }
-    QStringList lista(const char* nombre) {
-        QStringList r;
-        auto* l = hijo<QListWidget>(juego, nombre);
-        for (int i = 0; i < l->count(); ++i)
-            r << l->item(i)->text();
-        return r;
-    }
+    QStringList lista(const char* nombre) { return filas(juego, nombre); }
     QStringList respuestas() { return lista("resultado"); }
     QStringList inventario() { return lista("objetos"); }
     bool ensena(Imagen* i, Dibujo d) {
