@@ -1,10 +1,13 @@
 // Contact sheet of the game's pictures, to check the art by eye.
 //
-//   hoja_contactos [salida.png] [--escenas]
+//   hoja_contactos [salida.png] [--escenas | --dos] [--escena N] [--fuentes CARPETA]
 //
-// Without --escenas: every picture at 1x and 2x, then every scene as the game shows it (605 x 277)
+// Without a mode: every picture at 1x and 2x, then every scene as the game shows it (605 x 277)
 // with its hotspots, the characters at their places and the protagonist wherever a scene change
-// puts him. With --escenas: only the scenes part.
+// puts him. --escenas: only the scenes part. --dos: each scene as the player sees it, with its
+// characters and the protagonist, at 1x beside 2x, to judge light and depth. --escena N: only
+// scene N. --fuentes: read the SVG sources from a folder laid out as assets/, so an edited
+// picture shows without a rebuild.
 #include "game/Dibujo.h"
 #include "game/ui/Dibujos.h"
 #include "input/Zonas.h"
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -149,9 +153,30 @@ int dibujos(QPainter* g, const std::vector<Muestra>& lista, int ancho) {
     return y + altoFila + 2 * margen;
 }
 
-// One scene as the scene area shows it, with everything that stands on it.
-void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr) {
+// One scene as the scene area shows it, with everything that stands on it; with the hotspots,
+// the characters' frames and every arrival place of the protagonist when `conZonas`.
+void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = true) {
     const QSize area(605, 277);
+    // Name tags stay inside the scene and never cover one another: a tag that would is moved
+    // down below the tags already placed.
+    std::vector<QRectF> puestas;
+    auto etiqueta = [&](QPointF donde, const QString& nombre, QColor color) {
+        QRectF caja(donde, QSizeF(g.fontMetrics().horizontalAdvance(nombre) + 6, 16));
+        caja.moveLeft(std::clamp(caja.left(), 0.0, area.width() - caja.width()));
+        caja.moveTop(std::clamp(caja.top(), 0.0, area.height() - caja.height()));
+        for (bool choca = true; choca;) {
+            choca = false;
+            for (const QRectF& otra : puestas) {
+                if (caja.intersects(otra)) {
+                    caja.moveTop(otra.bottom() + 1);
+                    choca = true;
+                }
+            }
+        }
+        puestas.push_back(caja);
+        g.fillRect(caja, QColor(0, 0, 0, 170));
+        texto(g, caja.topLeft() + QPointF(3, 12), nombre, color);
+    };
     texto(g, QPointF(en.x(), en.y() + 15),
           QStringLiteral("Escena %1 (%2) como se ve, 605 x 277")
               .arg(pantalla)
@@ -168,22 +193,28 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr) {
         const QPixmap p = hacerDibujo(f.dibujo, dpr);
         const QPointF en = enArea(s.left, s.top);
         g.drawPixmap(en, p);
+        if (!conZonas)
+            return;
         g.setPen(QPen(QColor(80, 220, 255), 0, Qt::DashLine));
         g.setBrush(Qt::NoBrush);
         g.drawRect(QRectF(en, p.deviceIndependentSize()));
         const QString nombre =
             QString::fromLatin1(f.nombre.data(), static_cast<qsizetype>(f.nombre.size()));
-        texto(g, en + QPointF(2, p.deviceIndependentSize().height() + 12), nombre,
-              QColor(80, 220, 255));
+        etiqueta(en + QPointF(0, p.deviceIndependentSize().height() + 1), nombre,
+                 QColor(80, 220, 255));
     };
     for (const Sitio& s : sitios)
         if (!s.delante)
             personaje(s);
+    bool primera = true;
     for (const Llegada& l : llegadas) {
-        if (l.pantalla != pantalla)
+        if (l.pantalla != pantalla || (!conZonas && !primera))
             continue;
+        primera = false;
         const QPointF en = enArea(l.left, l.top);
         g.drawPixmap(en, hacerDibujo(l.frame, dpr));
+        if (!conZonas)
+            continue;
         g.setPen(QPen(QColor(255, 230, 80), 0));
         g.setBrush(Qt::NoBrush);
         g.drawRect(QRectF(en, QSizeF(60, 130)));
@@ -194,6 +225,10 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr) {
         if (s.delante)
             personaje(s);
 
+    if (!conZonas) {
+        g.restore();
+        return;
+    }
     g.setBrush(Qt::NoBrush);
     for (const Zona& z : zonasEscena(pantalla)) {
         const QRectF r(QPointF(z.x1 / 15.0, z.y1 / 15.0), QPointF(z.x2 / 15.0, z.y2 / 15.0));
@@ -202,23 +237,50 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr) {
         const QString nombre =
             QString::fromLatin1(z.nombre.data(), static_cast<qsizetype>(z.nombre.size())) +
             (z.terminaFrase ? QStringLiteral(" *") : QString());
-        const QRectF caja(r.topLeft() + QPointF(2, 2),
-                          QSizeF(g.fontMetrics().horizontalAdvance(nombre) + 6, 16));
-        g.fillRect(caja, QColor(0, 0, 0, 170));
-        texto(g, caja.topLeft() + QPointF(3, 12), nombre, QColor(255, 120, 120));
+        etiqueta(r.topLeft() + QPointF(2, 2), nombre, QColor(255, 120, 120));
     }
     g.restore();
 }
 
-int escenas(QPainter* g, int y0, qreal dpr) {
+// The scenes two to a row; returns the height used.
+int escenas(QPainter* g, int y0, qreal dpr, const std::vector<int>& cuales) {
     constexpr int columnas = 2;
     const int ancho = 605 + margen, alto = rotulo + 277 + margen;
-    for (int i = 0; i < 8; ++i) {
-        const QPoint en(margen + (i % columnas) * ancho, y0 + (i / columnas) * alto);
+    for (std::size_t i = 0; i < cuales.size(); ++i) {
+        const QPoint en(margen + static_cast<int>(i % columnas) * ancho,
+                        y0 + static_cast<int>(i / columnas) * alto);
         if (g)
-            unaEscena(*g, i + 1, en, dpr);
+            unaEscena(*g, cuales[i], en, dpr);
     }
-    return 4 * alto;
+    return static_cast<int>((cuales.size() + columnas - 1) / columnas) * alto;
+}
+
+// Each scene as the player sees it at 1x, and beside it the same at 2x, both shown pixel for
+// pixel on a sheet of 1x pixels.
+QImage unoYDos(const std::vector<int>& cuales) {
+    const int ancho = margen + 605 + margen + 2 * 605 + margen;
+    const int alto = static_cast<int>(cuales.size()) * (rotulo + 2 * 277 + margen) + margen;
+    QImage hoja(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    hoja.fill(QColor(28, 26, 32));
+    QPainter g(&hoja);
+    g.setRenderHint(QPainter::Antialiasing);
+    int y = margen;
+    for (int pantalla : cuales) {
+        for (const qreal dpr : {1.0, 2.0}) {
+            QImage vista(QSize(605, 277 + rotulo) * dpr, QImage::Format_ARGB32_Premultiplied);
+            vista.setDevicePixelRatio(dpr);
+            vista.fill(QColor(28, 26, 32));
+            QPainter v(&vista);
+            v.setRenderHint(QPainter::Antialiasing);
+            v.setFont(g.font());
+            unaEscena(v, pantalla, QPoint(0, 0), dpr, false);
+            v.end();
+            vista.setDevicePixelRatio(1);
+            g.drawImage(QPoint(dpr == 1 ? margen : 2 * margen + 605, y), vista);
+        }
+        y += rotulo + 2 * 277 + margen;
+    }
+    return hoja;
 }
 
 } // namespace
@@ -226,20 +288,47 @@ int escenas(QPainter* g, int y0, qreal dpr) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString salida = QStringLiteral("contactos.png");
-    bool soloEscenas = false;
-    for (const QString& a : app.arguments().mid(1)) {
+    bool soloEscenas = false, dos = false;
+    std::vector<int> cuales{1, 2, 3, 4, 5, 6, 7, 8};
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        bool bien = true;
         if (a == QStringLiteral("--escenas"))
             soloEscenas = true;
-        else if (a.startsWith(QLatin1Char('-'))) {
-            std::fprintf(stderr, "uso: hoja_contactos [salida.png] [--escenas]\n");
-            return 2;
-        } else
+        else if (a == QStringLiteral("--dos"))
+            dos = true;
+        else if (a == QStringLiteral("--escena") && i + 1 < args.size()) {
+            const int n = args[++i].toInt(&bien);
+            bien = bien && n >= 1 && n <= 8;
+            cuales = {n};
+        } else if (a == QStringLiteral("--fuentes") && i + 1 < args.size())
+            leerFuentesDe(args[++i]);
+        else if (a.startsWith(QLatin1Char('-')))
+            bien = false;
+        else
             salida = a;
+        if (!bien) {
+            std::fprintf(stderr, "uso: hoja_contactos [salida.png] [--escenas | --dos] "
+                                 "[--escena N] [--fuentes CARPETA]\n");
+            return 2;
+        }
     }
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/sans-bold.ttf"));
     QFont letra(QStringLiteral("Liberation Sans"));
     letra.setBold(true);
     letra.setPixelSize(12);
+
+    if (dos) {
+        QApplication::setFont(letra);
+        const QImage hoja = unoYDos(cuales);
+        if (!hoja.save(salida)) {
+            std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(salida));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(salida));
+        return 0;
+    }
 
     // The scenes are drawn at 2x so the hotspot names stay readable.
     const qreal dpr = 2;
@@ -247,7 +336,7 @@ int main(int argc, char** argv) {
     const std::vector<Muestra> lista = soloEscenas ? std::vector<Muestra>{} : muestras();
     const int altoDibujos =
         soloEscenas ? 0 : (dibujos(nullptr, lista, static_cast<int>(ancho * dpr)) + 1) / 2;
-    const int alto = margen + altoDibujos + escenas(nullptr, 0, dpr);
+    const int alto = margen + altoDibujos + escenas(nullptr, 0, dpr, cuales);
 
     QImage hoja(QSize(ancho, alto) * dpr, QImage::Format_ARGB32_Premultiplied);
     hoja.fill(QColor(28, 26, 32));
@@ -261,7 +350,7 @@ int main(int argc, char** argv) {
     }
     g.scale(dpr, dpr);
     g.setFont(letra);
-    escenas(&g, margen + altoDibujos, dpr);
+    escenas(&g, margen + altoDibujos, dpr, cuales);
     g.end();
     if (!hoja.save(salida)) {
         std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(salida));

@@ -17,37 +17,41 @@ namespace brunzo {
 namespace {
 
 struct Fuente {
-    const char* recurso; // SVG resource, or nullptr for a picture made in code
+    const char* recurso; // SVG under assets/, or nullptr for a picture made in code
     bool espejo;         // drawn mirrored left to right
     bool grano;          // gets the speckle pass
 };
 
+// Empty: the sources embedded in the program. A folder: the same tree read from disk, so the
+// art tools show an edited picture without a rebuild.
+QString carpetaFuentes;
+
 Fuente fuente(Dibujo d) {
     switch (d) {
-    case Dibujo::Uno: return {":/assets/escenas/uno.svg", false, true};
-    case Dibujo::Dos: return {":/assets/escenas/dos.svg", false, true};
-    case Dibujo::Tres: return {":/assets/escenas/tres.svg", false, true};
-    case Dibujo::Cuatro: return {":/assets/escenas/cuatro.svg", false, true};
-    case Dibujo::Cinco: return {":/assets/escenas/cinco.svg", false, true};
-    case Dibujo::Seis: return {":/assets/escenas/seis.svg", false, true};
-    case Dibujo::Siete: return {":/assets/escenas/siete.svg", false, true};
-    case Dibujo::Ocho: return {":/assets/escenas/ocho.svg", false, true};
+    case Dibujo::Uno: return {"escenas/uno.svg", false, true};
+    case Dibujo::Dos: return {"escenas/dos.svg", false, true};
+    case Dibujo::Tres: return {"escenas/tres.svg", false, true};
+    case Dibujo::Cuatro: return {"escenas/cuatro.svg", false, true};
+    case Dibujo::Cinco: return {"escenas/cinco.svg", false, true};
+    case Dibujo::Seis: return {"escenas/seis.svg", false, true};
+    case Dibujo::Siete: return {"escenas/siete.svg", false, true};
+    case Dibujo::Ocho: return {"escenas/ocho.svg", false, true};
     // Only the right-facing frames are drawn; the left-facing ones are their mirror images.
-    case Dibujo::Prota1: return {":/assets/figuras/prota1.svg", false, false};
-    case Dibujo::Prota2: return {":/assets/figuras/prota2.svg", false, false};
-    case Dibujo::Prota3: return {":/assets/figuras/prota1.svg", true, false};
-    case Dibujo::Prota4: return {":/assets/figuras/prota2.svg", true, false};
-    case Dibujo::Chucho1: return {":/assets/figuras/chucho1.svg", false, false};
-    case Dibujo::Chucho2: return {":/assets/figuras/chucho2.svg", false, false};
-    case Dibujo::Morgaz: return {":/assets/figuras/morgaz.svg", false, false};
-    case Dibujo::Negro: return {":/assets/figuras/negro.svg", false, false};
-    case Dibujo::OtroTio: return {":/assets/figuras/otrotio.svg", false, false};
-    case Dibujo::Tendero: return {":/assets/figuras/tendero.svg", false, false};
-    case Dibujo::Vendedor: return {":/assets/figuras/vendedor.svg", false, false};
-    case Dibujo::Despedida: return {":/assets/figuras/despedida.svg", false, false};
-    case Dibujo::Rotulo: return {":/assets/rotulo.svg", false, false};
-    case Dibujo::Portada: return {":/assets/portada.svg", false, true};
-    case Dibujo::Icono: return {":/assets/icono.svg", false, false};
+    case Dibujo::Prota1: return {"figuras/prota1.svg", false, false};
+    case Dibujo::Prota2: return {"figuras/prota2.svg", false, false};
+    case Dibujo::Prota3: return {"figuras/prota1.svg", true, false};
+    case Dibujo::Prota4: return {"figuras/prota2.svg", true, false};
+    case Dibujo::Chucho1: return {"figuras/chucho1.svg", false, false};
+    case Dibujo::Chucho2: return {"figuras/chucho2.svg", false, false};
+    case Dibujo::Morgaz: return {"figuras/morgaz.svg", false, false};
+    case Dibujo::Negro: return {"figuras/negro.svg", false, false};
+    case Dibujo::OtroTio: return {"figuras/otrotio.svg", false, false};
+    case Dibujo::Tendero: return {"figuras/tendero.svg", false, false};
+    case Dibujo::Vendedor: return {"figuras/vendedor.svg", false, false};
+    case Dibujo::Despedida: return {"figuras/despedida.svg", false, false};
+    case Dibujo::Rotulo: return {"rotulo.svg", false, false};
+    case Dibujo::Portada: return {"portada.svg", false, true};
+    case Dibujo::Icono: return {"icono.svg", false, false};
     case Dibujo::Ninguno:
     case Dibujo::Tela: break;
     }
@@ -135,6 +139,8 @@ QImage transparente(QSize logico, qreal dpr) {
 
 } // namespace
 
+void leerFuentesDe(const QString& carpeta) { carpetaFuentes = carpeta; }
+
 QSize tamanoNatural(Dibujo d) {
     switch (d) {
     case Dibujo::Ninguno: return {0, 0};
@@ -176,9 +182,13 @@ QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
         return {};
     const Fuente f = fuente(d);
     // A lost or broken source leaves a hole of the right size rather than stopping the game.
-    if (!f.recurso || !QFile::exists(QString::fromLatin1(f.recurso)))
+    if (!f.recurso)
         return transparente(logico, dpr);
-    QSvgRenderer svg(QString::fromLatin1(f.recurso));
+    const QString ruta = (carpetaFuentes.isEmpty() ? QStringLiteral(":/assets") : carpetaFuentes) +
+                         QLatin1Char('/') + QLatin1String(f.recurso);
+    if (!QFile::exists(ruta))
+        return transparente(logico, dpr);
+    QSvgRenderer svg(ruta);
     if (!svg.isValid())
         return transparente(logico, dpr);
 

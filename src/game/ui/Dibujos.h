@@ -12,6 +12,10 @@
 
 namespace brunzo {
 
+// For the art tools: read the picture sources from `carpeta` (laid out as assets/) instead of
+// the copies embedded in the program. Call it before any picture is made.
+void leerFuentesDe(const QString& carpeta);
+
 // The picture's size in logical pixels.
 QSize tamanoNatural(Dibujo d);
 
