@@ -6,9 +6,9 @@
 // median: process start -> title window exposed; the game window's load (every picture made);
 // and the CPU time the process uses in 3 s of an idle game (no timer armed) and in 3 s of a walk.
 // Without a display it runs on the offscreen platform.
-#include "game/ui/Dibujos.h"
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
+#include "ventanas/Dibujos.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Times making the pictures each window makes when it loads, at 1x and 2x.
 // Aims: game window within 100 ms at 1x and 250 ms at 2x, title window within 20 ms.
-#include "game/Dibujo.h"
-#include "game/ui/Dibujos.h"
+#include "estado/Dibujo.h"
+#include "ventanas/Dibujos.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,8 @@
 // Times the rules of the game: the interpreter, the hotspot lookup and the walk.
-#include "game/Partida.h"
+#include "guion/Interprete.h"
+#include "guion/Lugares.h"
+#include "movimiento/Andar.h"
+#include "partida/Partida.h"
 
 #include <chrono>
 #include <cstdio>
@@ -27,26 +30,27 @@ double medir(int veces, const std::function<void()>& f) {
 int main() {
     Partida p;
     p.cargar();
-    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
 
     const double acierto = medir(100000, [&] {
         p.acciones = "Usar Vaso con Chucho Asqueroso";
-        p.ejecutarAccion();
+        ejecutarAccion(p, p.azar());
     });
     const double negativa = medir(100000, [&] {
         p.acciones = "Coger Chucho Asqueroso";
-        p.ejecutarAccion();
+        ejecutarAccion(p, p.azar());
     });
-    p.cambiarPantalla(6, 7560, 1840, Dibujo::Prota3);
+    cambiarPantalla(p, 6, 7560, 1840, Dibujo::Prota3);
     volatile std::size_t sumidero = 0;
-    const double zona =
-        medir(1000000, [&] { sumidero = sumidero + p.buscarZona(7000, 500, false).size(); });
+    const double zona = medir(1000000, [&] {
+        sumidero = sumidero + buscarZona(p, zonasEscena(p.pantalla), 7000, 500, false).size();
+    });
 
-    p.cambiarPantalla(1, 600, 1820, Dibujo::Prota1);
+    cambiarPantalla(p, 1, 600, 1820, Dibujo::Prota1);
     const double tick = medir(1000000, [&] {
         p.prota.left = 600;
         p.destinoX = 7500;
-        p.tickTimer1();
+        tickTimer1(p);
     });
     const double paseo = medir(10000, [&] {
         p.prota.left = 600;

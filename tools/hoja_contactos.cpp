@@ -8,9 +8,9 @@
 // characters and the protagonist, at 1x beside 2x, to judge light and depth. --escena N: only
 // scene N. --fuentes: read the SVG sources from a folder laid out as assets/, so an edited
 // picture shows without a rebuild.
-#include "game/Dibujo.h"
-#include "game/ui/Dibujos.h"
-#include "input/Zonas.h"
+#include "estado/Dibujo.h"
+#include "guion/Lugares.h"
+#include "ventanas/Dibujos.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Partida.h"
+#include "partida/Partida.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,6 @@
-#include "game/Partida.h"
+#include "guion/Interprete.h"
+#include "movimiento/Andar.h"
+#include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,7 @@ namespace {
 Partida enEscena(Entero escena, float left, Dibujo marco = Dibujo::Prota1) {
     Partida p;
     p.cargar();
-    p.cambiarPantalla(escena, left, 2040, marco);
+    cambiarPantalla(p, escena, left, 2040, marco);
     return p;
 }
 
@@ -21,7 +23,7 @@ std::vector<float> pasos(Partida& p, Entero destino, int maximo = 400) {
     p.destinoX = destino;
     std::vector<float> r;
     while (p.reloj.activo(Temporizador::Timer1) && static_cast<int>(r.size()) < maximo) {
-        p.tickTimer1();
+        tickTimer1(p);
         r.push_back(p.prota.left);
     }
     return r;
@@ -132,7 +134,7 @@ TEST(Paseo, SceneChangeStopsTheWalkAtOnce) {
     Partida p = enEscena(1, 3000);
     p.pulsarEscena(6000, 2000);
     p.avanzar(150);
-    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     EXPECT_FALSE(p.reloj.activo(Temporizador::Timer1));
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
     p.avanzar(1000);
@@ -207,7 +209,7 @@ TEST(CicloDePaso, EachDirectionsTickDisablesTheOther) {
 
 TEST(Perro, FirstVisitShowsThePeeFrom10To15Seconds) {
     Partida p = enEscena(1, 3000);
-    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     EXPECT_EQ(p.perro, Dibujo::Chucho1);
     EXPECT_TRUE(p.esVisible(Personaje::Perro));
     const struct {
@@ -226,13 +228,13 @@ TEST(Perro, FirstVisitShowsThePeeFrom10To15Seconds) {
 
 TEST(Perro, LaterVisitContinuesTheToggle) {
     Partida p = enEscena(1, 3000);
-    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     p.avanzar(5000); // toggle now -1: the next tick shows Chucho2
-    p.cambiarPantalla(1, 6080, 1820, Dibujo::Prota3);
+    cambiarPantalla(p, 1, 6080, 1820, Dibujo::Prota3);
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerPerro));
     EXPECT_FALSE(p.esVisible(Personaje::Perro));
     p.avanzar(60000);
-    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     EXPECT_EQ(p.perro, Dibujo::Chucho1);
     p.avanzar(5000);
     EXPECT_EQ(p.perro, Dibujo::Chucho2);
@@ -240,7 +242,7 @@ TEST(Perro, LaterVisitContinuesTheToggle) {
 
 TEST(Perro, WalksAndCommandsDoNotDisturbTheDog) {
     Partida p = enEscena(1, 3000);
-    p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     p.avanzar(4000);
     p.pulsarEscena(5000, 3000);
     p.pulsarVerbo(Verbo::Mirar);

@@ -1,5 +1,6 @@
 #include "AzarFijo.h"
-#include "game/Partida.h"
+#include "guion/Interprete.h"
+#include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct Mesa {
     explicit Mesa(Entero escena = 1) {
         p.cargar();
         p.objetos = {"5 Centimos", "Vaso", "Destornillador"};
-        p.cambiarPantalla(escena, 3000, 2040, Dibujo::Prota1);
+        cambiarPantalla(p, escena, 3000, 2040, Dibujo::Prota1);
     }
     std::size_t llamadas() const { return azar.siguiente; }
 };
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Redondeo, Destino,
 TEST(Personajes, NameUnderThePointerAndFixedWalkTargets) {
     Partida p;
     p.cargar();
-    p.cambiarPantalla(5, 120, 2040, Dibujo::Prota1);
+    cambiarPantalla(p, 5, 120, 2040, Dibujo::Prota1);
     p.muestra = "Farola";
     p.moverSobrePersonaje(Personaje::Vendedor); // hidden here
     EXPECT_EQ(p.muestra, "Farola");

@@ -1,11 +1,12 @@
 // The story tables as data, then the entries whose answer depends on the state, run through
 // the interpreter.
 #include "AzarFijo.h"
-#include "game/Partida.h"
-#include "input/Texto.h"
-#include "input/Zonas.h"
-#include "story/Guion.h"
-#include "story/Nombres.h"
+#include "frase/Texto.h"
+#include "guion/Guion.h"
+#include "guion/Interprete.h"
+#include "guion/Lugares.h"
+#include "guion/Nombres.h"
+#include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
@@ -622,13 +623,7 @@ TEST(GuionEnJuego, StateDependentEntriesAnswerAsTheStoryStands) {
         azar.valores = {c.azar};
         Partida p(&azar);
         p.cargar();
-        int fines = 0;
-        bool relojParado = false;
-        p.alTerminar = [&] {
-            ++fines;
-            relojParado = !p.reloj.algunoActivo();
-        };
-        p.cambiarPantalla(c.pantalla, 1200, 2000, Dibujo::Prota1);
+        cambiarPantalla(p, c.pantalla, 1200, 2000, Dibujo::Prota1);
         p.reloj.activar(Temporizador::Timer1); // a walk under way
         c.antes(p);
         p.objetos = c.objetos;
@@ -637,7 +632,7 @@ TEST(GuionEnJuego, StateDependentEntriesAnswerAsTheStoryStands) {
         Historia esperada = historia(p);
         c.cambia(esperada);
 
-        p.ejecutarAccion();
+        ejecutarAccion(p, p.azar());
 
         if (const auto* exactas = std::get_if<Lineas>(&c.respuesta)) {
             EXPECT_EQ(p.resultado, *exactas);
@@ -649,9 +644,9 @@ TEST(GuionEnJuego, StateDependentEntriesAnswerAsTheStoryStands) {
         EXPECT_EQ(historia(p), esperada);
         EXPECT_EQ(p.pantalla, c.pantallaDespues);
         EXPECT_EQ(p.acciones, c.frase);
-        EXPECT_EQ(fines, c.fines);
+        EXPECT_EQ(p.terminado, c.fines == 1);
         if (c.fines) {
-            EXPECT_TRUE(relojParado);
+            EXPECT_FALSE(p.reloj.algunoActivo());
         }
         // A scene change stops the walk; staying lets it go on.
         EXPECT_EQ(p.reloj.activo(Temporizador::Timer1),

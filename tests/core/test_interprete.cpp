@@ -1,5 +1,6 @@
 #include "AzarFijo.h"
-#include "game/Partida.h"
+#include "guion/Interprete.h"
+#include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ struct Mesa {
     Mesa() { p.cargar(); }
     std::vector<std::string> decir(const std::string& frase) {
         p.acciones = frase;
-        p.ejecutarAccion();
+        ejecutarAccion(p, p.azar());
         return p.resultado;
     }
 };
@@ -52,7 +53,7 @@ TEST(Interprete, NoTrimmingNoCollapsingOfBlanks) {
 
 TEST(Interprete, KeysOfAnotherSceneAreRefused) {
     Mesa m;
-    m.p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(m.p, 2, 840, 2020, Dibujo::Prota1);
     m.decir("Mirar Farola");
     EXPECT_EQ(m.azar.siguiente, 1u);
 }
@@ -92,7 +93,7 @@ TEST(Negativa, IndexIsTheIntegerPartOfFiveTimesTheDraw) {
         Mesa m;
         m.azar.valores = {fila.r};
         m.p.resultado = {"vieja", "otra"};
-        m.p.negativaAlAzar();
+        negativaAlAzar(m.p, m.p.azar());
         EXPECT_EQ(m.p.resultado, std::vector<std::string>{negativas[fila.indice]}) << fila.r;
     }
 }
@@ -138,7 +139,7 @@ class Cambio : public ::testing::TestWithParam<CasoCambio> {};
 TEST_P(Cambio, PlacesTheSpriteAndTheCharactersAndStopsTheWalk) {
     const CasoCambio& c = GetParam();
     Mesa m;
-    m.p.cambiarPantalla(c.desde, 3000, 2000, Dibujo::Prota1);
+    cambiarPantalla(m.p, c.desde, 3000, 2000, Dibujo::Prota1);
     m.p.porteroDejaPasar = Verdadero;
     m.p.objetos.push_back("Tornillo");
     m.p.pulsarEscena(100, 100); // a walk in progress
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cambio, ScrewIsUsedUpOnTheWindow) {
     Mesa m;
-    m.p.cambiarPantalla(4, 3000, 2040, Dibujo::Prota1);
+    cambiarPantalla(m.p, 4, 3000, 2040, Dibujo::Prota1);
     m.p.objetos = {"5 Centimos", "Tornillo", "Destornillador"};
     m.decir("Usar Tornillo con Ventana");
     EXPECT_EQ(m.p.objetos, (std::vector<std::string>{"5 Centimos", "Destornillador"}));
@@ -200,31 +201,27 @@ TEST(Cambio, ScrewIsUsedUpOnTheWindow) {
 
 // --- the end ---
 
-TEST(Fin, WinningCommandStopsEverythingAndShowsTheEndWindowOnce) {
+TEST(Fin, WinningCommandStopsEverythingAndRecordsTheEnd) {
     Mesa m;
-    int veces = 0;
-    bool relojQuieto = false;
-    m.p.alTerminar = [&] {
-        ++veces;
-        relojQuieto = !m.p.reloj.algunoActivo() && m.p.resultado.empty();
-    };
-    m.p.cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
-    m.p.cambiarPantalla(7, 120, 1340, Dibujo::Prota1);
+    cambiarPantalla(m.p, 2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(m.p, 7, 120, 1340, Dibujo::Prota1);
     m.p.reloj.activar(Temporizador::TimerPerro); // whatever runs must stop
     m.p.reloj.activar(Temporizador::Timer1);
     m.p.objetos = {"5 Centimos", "20 Euros", "10 Euros"};
     m.p.ventas = 2;
     m.p.resultado = {"algo"};
+    EXPECT_FALSE(m.p.terminado);
     m.decir("Hablar con Tendero");
-    EXPECT_EQ(veces, 1);
-    EXPECT_TRUE(relojQuieto);
+    EXPECT_TRUE(m.p.terminado);
+    EXPECT_FALSE(m.p.reloj.algunoActivo());
+    EXPECT_TRUE(m.p.resultado.empty());
     EXPECT_EQ(m.p.objetos, (std::vector<std::string>{"5 Centimos", "20 Euros", "10 Euros"}));
     EXPECT_EQ(m.p.acciones, "Hablar con Tendero");
 }
 
 TEST(Fin, SalesBeyondSixteenBitsAreAnErrorNotAWrap) {
     Mesa m;
-    m.p.cambiarPantalla(5, 120, 2040, Dibujo::Prota1);
+    cambiarPantalla(m.p, 5, 120, 2040, Dibujo::Prota1);
     m.p.objetos = {"Entrada"};
     m.p.ventas = 32767;
     EXPECT_THROW(m.decir("Usar Entrada con Negro"), std::overflow_error);

@@ -1,4 +1,5 @@
-#include "game/Partida.h"
+#include "guion/Inventario.h"
+#include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,9 @@ TEST_P(Inventario, AddsAndRemovesByNameIgnoringCase) {
     p.objetos = c.antes;
     p.resultado = {"línea previa"};
     if (c.agregar)
-        p.agregarObjeto(c.item);
+        agregarObjeto(p, c.item);
     else
-        p.quitarObjeto(c.item);
+        quitarObjeto(p, c.item);
     EXPECT_EQ(p.objetos, c.despues);
     EXPECT_EQ(p.resultado, c.respuestas);
 }

@@ -1,9 +1,9 @@
 // The whole game, from a new game to the end window, played the way the window plays it: verb
 // buttons, clicks on hotspots, characters and inventory entries, and time going by.
 #include "AzarFijo.h"
-#include "game/Partida.h"
-#include "input/Zonas.h"
-#include "story/Guion.h"
+#include "guion/Guion.h"
+#include "guion/Lugares.h"
+#include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,7 @@ Clic personaje(Personaje p) { return {Clic::Personaje, {}, p}; }
 
 class Recorrido : public ::testing::Test {
   protected:
-    void SetUp() override {
-        p.cargar();
-        p.alTerminar = [this] {
-            ++fines;
-            for (Temporizador t : {Temporizador::Timer1, Temporizador::TimerAndando,
-                                   Temporizador::AndandoAtras, Temporizador::TimerPerro})
-                relojesEnMarchaAlTerminar += p.reloj.activo(t);
-        };
-    }
+    void SetUp() override { p.cargar(); }
 
     // A verb, then its objects; a walk that the command starts is let run to its end.
     void frase(Verbo v, const std::vector<Clic>& clics) {
@@ -103,8 +95,6 @@ class Recorrido : public ::testing::Test {
 
     AzarFijo azar;
     Partida p{&azar};
-    int fines = 0;
-    int relojesEnMarchaAlTerminar = 0;
 };
 
 // The first line of a script entry's answer, to tell which answer was given.
@@ -231,12 +221,11 @@ TEST_F(Recorrido, FromANewGameToNewUnderpants) {
     // The shop: thirty euros buy the underpants.
     frase(Verbo::IrA, {zona("Tienda")});
     llegada(7, 120, 1340, Dibujo::Prota1);
-    EXPECT_EQ(fines, 0);
+    EXPECT_FALSE(p.terminado);
     p.pulsarVerbo(Verbo::Hablar);
     p.pulsarPersonaje(Personaje::Tendero);
     EXPECT_EQ(p.acciones, "Hablar con Tendero");
-    EXPECT_EQ(fines, 1);
-    EXPECT_EQ(relojesEnMarchaAlTerminar, 0);
+    EXPECT_TRUE(p.terminado);
     EXPECT_TRUE(p.resultado.empty());
     EXPECT_FALSE(p.reloj.algunoActivo());
     EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));

@@ -1,4 +1,4 @@
-#include "game/Reloj.h"
+#include "estado/Reloj.h"
 
 #include <gtest/gtest.h>
 

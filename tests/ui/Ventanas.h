@@ -1,9 +1,9 @@
 #pragma once
 // Helpers shared by the window tests: find controls by name, click them through the top-level
 // window (so stacking and hit-testing are real), and run an ending inside a real event loop.
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
-#include "shell/Salida.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
+#include "ventanas/Salida.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 // A click on the scene walks the sprite widget there, frame by frame, as the clock is driven.
 #include "Ventanas.h"
 
-#include "game/ui/Imagen.h"
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
+#include "ventanas/Imagen.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The pictures: sizes, transparent sprite borders, named things inside their hotspots, and
 // sources that QtSvg draws without complaint.
-#include "game/Dibujo.h"
-#include "game/ui/Dibujos.h"
-#include "input/Zonas.h"
+#include "estado/Dibujo.h"
+#include "guion/Lugares.h"
+#include "ventanas/Dibujos.h"
 
 #include <QDirIterator>
 #include <QDomDocument>

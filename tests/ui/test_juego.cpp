@@ -1,10 +1,12 @@
 // The game window: layout, stacking, background, the buttons, the mouse on the scene, the sprite
 // and the characters, the inventory click and the pump.
 #include "Ventanas.h"
+#include "guion/Interprete.h"
+#include "guion/Inventario.h"
 
-#include "game/ui/Imagen.h"
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
+#include "ventanas/Imagen.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,7 +32,7 @@ class TestJuego : public QObject {
     // A point of the scene area, given in the scene's own twips, in window pixels.
     QPoint escena(int x, int y) { return enVentana(hijo(juego, "Image1"), {x / 15, y / 15}); }
     void conVaso() {
-        partida().agregarObjeto("Vaso");
+        agregarObjeto(partida(), "Vaso");
         juego->avanzarReloj(0);
         QCOMPARE(lista("objetos")->count(), 2);
     }
@@ -244,7 +246,7 @@ class TestJuego : public QObject {
     }
 
     void personajeVisible() {
-        partida().cambiarPantalla(2, 840, 2020, Dibujo::Prota1);
+        cambiarPantalla(partida(), 2, 840, 2020, Dibujo::Prota1);
         juego->avanzarReloj(0);
         auto* perro = hijo<Imagen>(juego, "Perro");
         QVERIFY(perro->isVisible());
@@ -320,13 +322,13 @@ class TestJuego : public QObject {
         clic(juego, entrada(objetos, 1));
         QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Vaso"));
         clic(hijo(juego, "Mirar"));
-        partida().quitarObjeto("5 Centimos");
-        partida().agregarObjeto("Tornillo");
+        quitarObjeto(partida(), "5 Centimos");
+        agregarObjeto(partida(), "Tornillo");
         juego->avanzarReloj(0);
         QCOMPARE(objetos->count(), 2);
         QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Vaso"));
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
-        partida().quitarObjeto("Vaso");
+        quitarObjeto(partida(), "Vaso");
         juego->avanzarReloj(0);
         QCOMPARE(objetos->currentRow(), -1);
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
@@ -343,7 +345,7 @@ class TestJuego : public QObject {
     // A sale beyond 16 bits ends the click's handling as an error, not a wrap, and the game
     // window goes on.
     void desbordamiento() {
-        partida().cambiarPantalla(5, 120, 2040, Dibujo::Prota1);
+        cambiarPantalla(partida(), 5, 120, 2040, Dibujo::Prota1);
         partida().objetos = {"Entrada"};
         partida().ventas = 32767;
         juego->avanzarReloj(0);
@@ -370,8 +372,8 @@ class TestJuego : public QObject {
         QVERIFY(real.bombaArmada());
         clic(hijo(&real, "Command6"));
         QVERIFY(real.bombaArmada()); // hidden behind the title, the game goes on
-        real.partida().cambiarPantalla(2, 840, 2020,
-                                       Dibujo::Prota1); // stops the walk, starts the dog
+        cambiarPantalla(real.partida(), 2, 840, 2020,
+                        Dibujo::Prota1); // stops the walk, starts the dog
         real.show();
         clic(hijo(&real, "Mirar"));
         QVERIFY(real.bombaArmada());

@@ -2,9 +2,9 @@
 // and the dog, all by real clicks (and one arrow key) through the game window.
 #include "Ventanas.h"
 
-#include "game/ui/Imagen.h"
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
+#include "ventanas/Imagen.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
 
 #include <QLabel>
 #include <QListWidget>

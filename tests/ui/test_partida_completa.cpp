@@ -3,13 +3,13 @@
 // through the top-level window, with time driven by hand so the dog pees when we want.
 #include "Ventanas.h"
 
-#include "game/ui/Imagen.h"
-#include "game/ui/Juego.h"
-#include "input/Zonas.h"
-#include "shell/Primero.h"
-#include "shell/YasTa.h"
-#include "story/Guion.h"
-#include "story/Nombres.h"
+#include "guion/Guion.h"
+#include "guion/Lugares.h"
+#include "guion/Nombres.h"
+#include "ventanas/Imagen.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
+#include "ventanas/YasTa.h"
 
 #include <QLabel>
 #include <QListWidget>

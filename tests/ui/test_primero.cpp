@@ -2,8 +2,8 @@
 // program from every window.
 #include "Ventanas.h"
 
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,11 +1,12 @@
 // The end window: layout, its text fitting its label, and that it holds the input and ends the
 // program whichever way it is left.
 #include "Ventanas.h"
+#include "guion/Interprete.h"
 
-#include "game/ui/Juego.h"
-#include "shell/Primero.h"
-#include "shell/YasTa.h"
-#include "story/Nombres.h"
+#include "guion/Nombres.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
+#include "ventanas/YasTa.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -92,7 +93,7 @@ class TestYasTa : public QObject {
         Juego* juego = primero.juego();
         QVERIFY(QTest::qWaitForWindowExposed(juego));
         Partida& p = juego->partida();
-        p.cambiarPantalla(7, 120, 1340, Dibujo::Prota1);
+        cambiarPantalla(p, 7, 120, 1340, Dibujo::Prota1);
         p.ventas = 2;
         p.resultado = {"algo"};
         juego->avanzarReloj(0);

@@ -1,0 +1,30 @@
+#pragma once
+// The sentence line: a verb starts it, clicks on things complete it, and a complete sentence is
+// handed on to the story to be run.
+#include "estado/Estado.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brunzo {
+
+// What a verb writes into the sentence line and how many names it takes.
+struct FichaVerbo {
+    std::string_view prefijo;
+    Entero objetos;
+};
+
+// A verb button: starts a new sentence and clears the replies.
+void elegirVerbo(Estado& e, const FichaVerbo& v);
+
+// "Limpiar": the sentence line and the reply list empty.
+void limpiar(Estado& e);
+
+// The completion step: `nombre` is asked for only while a sentence is open. True when the
+// sentence has just become complete, so the caller runs it.
+bool completarFrase(Estado& e, const std::function<std::string()>& nombre);
+void agregarCon(Estado& e);
+void terminarFrase(Estado& e);
+
+} // namespace brunzo

@@ -1,0 +1,245 @@
+#include "ventanas/Dibujos.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace brunzo {
+
+namespace {
+
+struct Fuente {
+    const char* recurso; // SVG under assets/, or nullptr for a picture made in code
+    bool espejo;         // drawn mirrored left to right
+    bool grano;          // gets the speckle pass
+};
+
+// Empty: the sources embedded in the program. A folder: the same tree read from disk, so the
+// art tools show an edited picture without a rebuild.
+QString carpetaFuentes;
+
+Fuente fuente(Dibujo d) {
+    switch (d) {
+    case Dibujo::Uno: return {"escenas/uno.svg", false, true};
+    case Dibujo::Dos: return {"escenas/dos.svg", false, true};
+    case Dibujo::Tres: return {"escenas/tres.svg", false, true};
+    case Dibujo::Cuatro: return {"escenas/cuatro.svg", false, true};
+    case Dibujo::Cinco: return {"escenas/cinco.svg", false, true};
+    case Dibujo::Seis: return {"escenas/seis.svg", false, true};
+    case Dibujo::Siete: return {"escenas/siete.svg", false, true};
+    case Dibujo::Ocho: return {"escenas/ocho.svg", false, true};
+    // Only the right-facing frames are drawn; the left-facing ones are their mirror images.
+    case Dibujo::Prota1: return {"figuras/prota1.svg", false, false};
+    case Dibujo::Prota2: return {"figuras/prota2.svg", false, false};
+    case Dibujo::Prota3: return {"figuras/prota1.svg", true, false};
+    case Dibujo::Prota4: return {"figuras/prota2.svg", true, false};
+    case Dibujo::Chucho1: return {"figuras/chucho1.svg", false, false};
+    case Dibujo::Chucho2: return {"figuras/chucho2.svg", false, false};
+    case Dibujo::Morgaz: return {"figuras/morgaz.svg", false, false};
+    case Dibujo::Negro: return {"figuras/negro.svg", false, false};
+    case Dibujo::OtroTio: return {"figuras/otrotio.svg", false, false};
+    case Dibujo::Tendero: return {"figuras/tendero.svg", false, false};
+    case Dibujo::Vendedor: return {"figuras/vendedor.svg", false, false};
+    case Dibujo::Despedida: return {"figuras/despedida.svg", false, false};
+    case Dibujo::Rotulo: return {"rotulo.svg", false, false};
+    case Dibujo::Portada: return {"portada.svg", false, true};
+    case Dibujo::Icono: return {"icono.svg", false, false};
+    case Dibujo::Ninguno:
+    case Dibujo::Tela: break;
+    }
+    return {nullptr, false, false};
+}
+
+std::uint32_t mezclar(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Painted grain: every cell of dpr x dpr device pixels gets one small shift of lightness, so
+// the grain is the same at every pixel ratio. Ink and transparent pixels keep their colour.
+void granear(QImage& im, int celda) {
+    constexpr std::uint32_t semilla = 0x4272756eU;
+    const int w = im.width();
+    const int h = im.height();
+    for (int y = 0; y < h; ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(im.scanLine(y));
+        const auto cy = static_cast<std::uint32_t>(y / celda);
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = fila[x];
+            const int a = qAlpha(c);
+            if (a < 255)
+                continue;
+            const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            if (r + g + b < 120) // ink stays ink
+                continue;
+            const auto cx = static_cast<std::uint32_t>(x / celda);
+            const std::uint32_t n = mezclar(cx * 0x9E3779B1U ^ (cy + semilla) * 0x85EBCA77U);
+            // -9..+9, with most cells close to zero
+            const int d = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
+                          static_cast<int>((n >> 16) % 7U) - 9;
+            fila[x] = qRgb(std::clamp(r + d, 0, 255), std::clamp(g + d, 0, 255),
+                           std::clamp(b + d, 0, 255));
+        }
+    }
+}
+
+// Dark brushed cloth: short horizontal streaks of near-black greys, lighter to the bottom right.
+QImage pintarTela(qreal dpr) {
+    constexpr int lado = 1000;
+    const int celda = std::max(1, static_cast<int>(std::lround(dpr)));
+    QImage im(lado * celda, lado * celda, QImage::Format_RGB32);
+    constexpr std::uint32_t semilla = 0x54656c61U;
+    std::vector<QRgb> fila(lado);
+    for (int y = 0; y < lado; ++y) {
+        int x = 0;
+        std::uint32_t tramo = 0;
+        while (x < lado) {
+            const std::uint32_t n = mezclar(static_cast<std::uint32_t>(y) * 0x9E3779B1U ^
+                                            (tramo++ + semilla) * 0x85EBCA77U);
+            const int largo = 4 + static_cast<int>(n % 23U);
+            const int tono = static_cast<int>((n >> 8) % 13U) - 6;
+            for (int i = 0; i < largo && x < lado; ++i, ++x) {
+                const std::uint32_t m = mezclar(static_cast<std::uint32_t>(x) * 0x27d4eb2dU ^
+                                                static_cast<std::uint32_t>(y) * 0x165667b1U);
+                const int brillo =
+                    14 + (x + y) * 12 / (2 * lado) + tono + static_cast<int>(m % 3U) - 1;
+                const int v = std::clamp(brillo, 0, 255);
+                fila[static_cast<std::size_t>(x)] = qRgb(v, v, std::min(255, v + 2));
+            }
+        }
+        for (int dy = 0; dy < celda; ++dy) {
+            auto* destino = reinterpret_cast<QRgb*>(im.scanLine(y * celda + dy));
+            for (int i = 0; i < lado; ++i)
+                for (int dx = 0; dx < celda; ++dx)
+                    destino[i * celda + dx] = fila[static_cast<std::size_t>(i)];
+        }
+    }
+    im.setDevicePixelRatio(celda);
+    return im;
+}
+
+QImage transparente(QSize logico, qreal dpr) {
+    QImage im(logico * dpr, QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(dpr);
+    im.fill(Qt::transparent);
+    return im;
+}
+
+} // namespace
+
+void leerFuentesDe(const QString& carpeta) { carpetaFuentes = carpeta; }
+
+QSize tamanoNatural(Dibujo d) {
+    switch (d) {
+    case Dibujo::Ninguno: return {0, 0};
+    case Dibujo::Uno:
+    case Dibujo::Dos:
+    case Dibujo::Tres:
+    case Dibujo::Cuatro:
+    case Dibujo::Cinco:
+    case Dibujo::Seis:
+    case Dibujo::Siete:
+    case Dibujo::Ocho: return {601, 273};
+    case Dibujo::Prota1:
+    case Dibujo::Prota2:
+    case Dibujo::Prota3:
+    case Dibujo::Prota4: return {60, 130};
+    case Dibujo::Chucho1:
+    case Dibujo::Chucho2: return {56, 56};
+    case Dibujo::Morgaz:
+    case Dibujo::OtroTio:
+    case Dibujo::Despedida: return {48, 104};
+    case Dibujo::Negro:
+    case Dibujo::Vendedor: return {79, 118};
+    case Dibujo::Tendero: return {100, 118};
+    case Dibujo::Rotulo: return {170, 142};
+    case Dibujo::Portada: return {300, 224};
+    case Dibujo::Icono: return {32, 32};
+    case Dibujo::Tela: return {1000, 1000};
+    }
+    return {0, 0};
+}
+
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
+    if (dpr <= 0)
+        dpr = 1;
+    if (d == Dibujo::Tela)
+        return pintarTela(dpr);
+    const QSize logico = tamano.isEmpty() ? tamanoNatural(d) : tamano;
+    if (logico.isEmpty())
+        return {};
+    const Fuente f = fuente(d);
+    // A lost or broken source leaves a hole of the right size rather than stopping the game.
+    if (!f.recurso)
+        return transparente(logico, dpr);
+    const QString ruta = (carpetaFuentes.isEmpty() ? QStringLiteral(":/assets") : carpetaFuentes) +
+                         QLatin1Char('/') + QLatin1String(f.recurso);
+    if (!QFile::exists(ruta))
+        return transparente(logico, dpr);
+    QSvgRenderer svg(ruta);
+    if (!svg.isValid())
+        return transparente(logico, dpr);
+
+    const QSize fisico = logico * dpr;
+    QImage im(fisico, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    {
+        QPainter g(&im);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg.render(&g, QRectF(QPointF(0, 0), QSizeF(fisico)));
+    }
+    if (f.espejo)
+        im = im.mirrored(true, false);
+    if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
+        granear(im, std::max(1, static_cast<int>(std::lround(dpr))));
+    im.setDevicePixelRatio(dpr);
+    return im;
+}
+
+QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
+    return QPixmap::fromImage(pintarDibujo(d, dpr, tamano));
+}
+
+std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr) {
+    // Images may be painted on any thread; pixmaps only on this one.
+    std::vector<QImage> imagenes(pedidos.size());
+    std::atomic<std::size_t> siguiente{0};
+    auto pintar = [&] {
+        for (std::size_t i; (i = siguiente++) < pedidos.size();)
+            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano);
+    };
+    if (std::thread::hardware_concurrency() > 1 && pedidos.size() > 1) {
+        std::thread ayudante(pintar);
+        pintar();
+        ayudante.join();
+    } else {
+        pintar();
+    }
+    std::vector<QPixmap> r;
+    r.reserve(imagenes.size());
+    for (QImage& im : imagenes)
+        r.push_back(QPixmap::fromImage(std::move(im)));
+    return r;
+}
+
+QIcon iconoDelJuego() {
+    QIcon icono;
+    icono.addPixmap(hacerDibujo(Dibujo::Icono, 1));
+    icono.addPixmap(hacerDibujo(Dibujo::Icono, 2));
+    return icono;
+}
+
+} // namespace brunzo

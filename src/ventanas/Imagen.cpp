@@ -1,0 +1,56 @@
+#include "ventanas/Imagen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brunzo {
+
+namespace {
+constexpr float TwipsPorPixel = 15.0f;
+}
+
+Imagen::Imagen(QWidget* padre) : QWidget(padre) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Imagen::setDibujo(const QPixmap& dibujo) {
+    if (dibujo_.cacheKey() == dibujo.cacheKey() || (dibujo_.isNull() && dibujo.isNull()))
+        return;
+    dibujo_ = dibujo;
+    if (!estirar_ && !dibujo_.isNull())
+        resize(dibujo_.deviceIndependentSize().toSize());
+    update();
+}
+
+void Imagen::paintEvent(QPaintEvent*) {
+    if (dibujo_.isNull())
+        return;
+    QPainter p(this);
+    if (estirar_)
+        p.drawPixmap(rect(), dibujo_);
+    else
+        p.drawPixmap(0, 0, dibujo_);
+}
+
+void Imagen::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    const QPointF q = e->position();
+    emit movido(static_cast<float>(q.x()) * TwipsPorPixel,
+                static_cast<float>(q.y()) * TwipsPorPixel);
+}
+
+void Imagen::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    const QPointF q = e->position();
+    emit pulsado(static_cast<float>(q.x()) * TwipsPorPixel,
+                 static_cast<float>(q.y()) * TwipsPorPixel);
+}
+
+void Imagen::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+// The second press of a double click is a press like any other.
+void Imagen::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+} // namespace brunzo

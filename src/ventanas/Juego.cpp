@@ -1,0 +1,351 @@
+#include "ventanas/Juego.h"
+
+#include "guion/Lugares.h"
+#include "ventanas/Dibujos.h"
+#include "ventanas/Estilo.h"
+#include "ventanas/Fuentes.h"
+#include "ventanas/Imagen.h"
+#include "ventanas/Lista.h"
+#include "ventanas/Salida.h"
+#include "ventanas/YasTa.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace brunzo {
+
+using estilo::enPixeles;
+
+namespace {
+
+bool relojDePrueba = false;
+
+// The scene area shows the 601 x 273 scenes stretched to its own 605 x 277 pixels.
+constexpr QSize TamanoEscena{605, 277};
+
+bool esEscena(Dibujo d) { return fondoDeEscena(1) <= d && d <= fondoDeEscena(8); }
+
+std::vector<QString> aTextos(const std::vector<std::string>& v) {
+    std::vector<QString> r;
+    r.reserve(v.size());
+    for (const std::string& s : v)
+        r.push_back(QString::fromStdString(s));
+    return r;
+}
+
+} // namespace
+
+void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
+
+Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
+    fuentes::registrar();
+    setObjectName(QStringLiteral("Juego"));
+    setWindowTitle(QStringLiteral("El tío Brunzo"));
+    setWindowIcon(iconoDelJuego());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(767, 509);
+    if (const QScreen* pantalla = screen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 pantalla->availableGeometry())
+                 .topLeft());
+
+    cargarDibujos();
+    construir();
+
+    bomba_.setSingleShot(true);
+    bomba_.setTimerType(Qt::PreciseTimer);
+    connect(&bomba_, &QTimer::timeout, this, &Juego::latido);
+    cronometro_.start();
+
+    partida_.cargar();
+    mostrar();
+    rearmar();
+}
+
+Juego::~Juego() = default;
+
+void Juego::cargarDibujos() {
+    // The cloth and the scenes first: they are the slowest, and share out best that way.
+    std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}}};
+    for (int i = 1; i < NumeroDeDibujos; ++i) {
+        const auto d = static_cast<Dibujo>(i);
+        if (esEscena(d))
+            pedidos.push_back({d, TamanoEscena});
+    }
+    for (int i = 1; i < NumeroDeDibujos; ++i) {
+        const auto d = static_cast<Dibujo>(i);
+        switch (d) {
+        case Dibujo::Portada:
+        case Dibujo::Despedida:
+        case Dibujo::Icono:
+        case Dibujo::Tela:
+            continue; // the cloth is already asked for; the rest belong to the other windows
+        default:
+            if (!esEscena(d))
+                pedidos.push_back({d, {}});
+        }
+    }
+    std::vector<QPixmap> hechos = hacerDibujos(pedidos, devicePixelRatioF());
+    for (std::size_t i = 0; i < pedidos.size(); ++i)
+        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
+    tela_ = pixmap(Dibujo::Tela);
+}
+
+void Juego::construir() {
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, estilo::textoBoton);
+    setPalette(fondo);
+
+    auto imagen = [this](const char* nombre, QRect r, bool estirar) {
+        auto* i = new Imagen(this);
+        i->setObjectName(QString::fromLatin1(nombre));
+        i->setEstirar(estirar);
+        i->setGeometry(r);
+        return i;
+    };
+    auto etiqueta = [this](const char* nombre, QRect r) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setGeometry(r);
+        return l;
+    };
+    auto renglonInferior = [](QLabel* l, const QString& texto) {
+        l->setFont(fuentes::negrita13());
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, estilo::menu);
+        l->setPalette(p);
+        l->setAutoFillBackground(false);
+        l->setText(texto);
+    };
+    auto renglonFrase = [](QLabel* l, const QString& accesible) {
+        l->setFont(fuentes::negrita13());
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setIndent(2);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, estilo::textoTituloInactivo);
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+        l->setAccessibleName(accesible);
+    };
+
+    // Created from the bottom of the stack up, so each new control covers the earlier ones.
+    image1_ = imagen("Image1", enPixeles(120, 120, 9075, 4155), true);
+    image1_->setAccessibleName(QStringLiteral("Escena"));
+    muestra_ = etiqueta("muestra", enPixeles(240, 4440, 2055, 375));
+    renglonFrase(muestra_, QStringLiteral("Lo que hay bajo el ratón"));
+    acciones_ = etiqueta("acciones", enPixeles(240, 4920, 9255, 375));
+    renglonFrase(acciones_, QStringLiteral("Frase"));
+    label2_ = etiqueta("Label2", enPixeles(240, 7080, 8055, 255));
+    renglonInferior(
+        label2_,
+        QStringLiteral("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene."));
+    image2_ = imagen("Image2", enPixeles(9240, 1320, 2550, 2130), false);
+    image2_->setDibujo(pixmap(Dibujo::Rotulo));
+
+    auto personaje = [&](Personaje p, const char* nombre, QRect r) {
+        Imagen* i = imagen(nombre, r, false);
+        const FichaPersonaje& ficha = fichaPersonaje(p);
+        i->setAccessibleName(
+            QString::fromUtf8(ficha.nombre.data(), static_cast<qsizetype>(ficha.nombre.size())));
+        if (p != Personaje::Perro)
+            i->setDibujo(pixmap(ficha.dibujo));
+        i->hide();
+        connect(i, &Imagen::movido, this, [this, p](float, float) {
+            atender([this, p] { partida_.moverSobrePersonaje(p); });
+        });
+        connect(i, &Imagen::pulsado, this,
+                [this, p](float, float) { atender([this, p] { partida_.pulsarPersonaje(p); }); });
+        personajes_[static_cast<std::size_t>(p)] = i;
+    };
+    personaje(Personaje::Perro, "Perro", enPixeles(5400, 3000, 1215, 1095));
+    label3_ = etiqueta("Label3", enPixeles(240, 7320, 3015, 255));
+    renglonInferior(label3_, QStringLiteral("www.tiobrunzo.example"));
+    personaje(Personaje::OtroTio, "OtroTio", enPixeles(6720, 1680, 720, 1560));
+    // The protagonist has no handlers, but takes the mouse so the scene below does not.
+    image3_ = imagen("Image3", enPixeles(1200, 2400, 1215, 1455), false);
+    personaje(Personaje::Morgaz, "Morgaz", enPixeles(8280, 1560, 720, 1560));
+    personaje(Personaje::Negro, "Negro", enPixeles(4320, 1440, 1185, 1770));
+    personaje(Personaje::Tendero, "Tendero", enPixeles(7320, 1680, 1500, 1770));
+    personaje(Personaje::Vendedor, "Vendedor", enPixeles(6240, 2040, 1185, 1770));
+
+    connect(image1_, &Imagen::movido, this, [this](float x, float y) {
+        atender([this, x, y] { partida_.moverSobreEscena(x, y); });
+    });
+    connect(image1_, &Imagen::pulsado, this,
+            [this](float x, float y) { atender([this, x, y] { partida_.pulsarEscena(x, y); }); });
+
+    // Buttons and lists lie above every label and image.
+    objetos_ = new Lista(this);
+    objetos_->setObjectName(QStringLiteral("objetos"));
+    objetos_->setGeometry(enPixeles(240, 5520, 1935, 1425));
+    objetos_->setAccessibleName(QStringLiteral("Inventario"));
+    connect(objetos_, &Lista::elegida, this,
+            [this](int fila) { atender([this, fila] { partida_.pulsarObjeto(fila); }); });
+
+    auto boton = [this](const char* nombre, const QString& texto, QRect r) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(r);
+        b->setAccessibleName(texto);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto verbo = [&](const char* nombre, const QString& texto, int left, Verbo v) {
+        QPushButton* b = boton(nombre, texto, enPixeles(left, 4440, 1215, 375));
+        connect(b, &QPushButton::clicked, this,
+                [this, v] { atender([this, v] { partida_.pulsarVerbo(v); }); });
+        return b;
+    };
+    QPushButton* mirar = verbo("Mirar", QStringLiteral("Mirar"), 2520, Verbo::Mirar);
+    QPushButton* coger = verbo("coger", QStringLiteral("Coger"), 3960, Verbo::Coger);
+    QPushButton* usar = verbo("usar", QStringLiteral("Usar"), 6840, Verbo::Usar);
+    QPushButton* abrir = verbo("abrir", QStringLiteral("Ir a"), 8280, Verbo::IrA);
+    QPushButton* hablar = verbo("hablar", QStringLiteral("Hablar"), 5400, Verbo::Hablar);
+    hablar->setAccessibleName(QStringLiteral("Hablar con"));
+    QPushButton* limpiar =
+        boton("Command1", QStringLiteral("Limpiar"), enPixeles(10560, 4920, 735, 375));
+    connect(limpiar, &QPushButton::clicked, this,
+            [this] { atender([this] { partida_.limpiar(); }); });
+    QPushButton* menuBoton =
+        boton("Command6", QStringLiteral("Menú"), enPixeles(10560, 4440, 735, 375));
+    connect(menuBoton, &QPushButton::clicked, this, [this] {
+        if (salida::terminado())
+            return;
+        sincronizar();
+        hide();
+        emit menu();
+    });
+    resultado_ = new Lista(this);
+    resultado_->setObjectName(QStringLiteral("resultado"));
+    resultado_->setGeometry(enPixeles(2280, 5520, 9015, 1425));
+    resultado_->setAccessibleName(QStringLiteral("Respuestas"));
+    QPushButton* salir =
+        boton("Command2", QStringLiteral("Salir"), enPixeles(9960, 4440, 495, 855));
+    connect(salir, &QPushButton::clicked, this, [] { salida::terminar(); });
+
+    setTabOrder(objetos_, mirar);
+    setTabOrder(mirar, coger);
+    setTabOrder(coger, usar);
+    setTabOrder(usar, abrir);
+    setTabOrder(abrir, hablar);
+    setTabOrder(hablar, limpiar);
+    setTabOrder(limpiar, menuBoton);
+    setTabOrder(menuBoton, resultado_);
+    setTabOrder(resultado_, salir);
+    objetos_->setFocus();
+}
+
+template <class F> void Juego::atender(F&& llamada) {
+    if (salida::terminado())
+        return;
+    try {
+        sincronizar();
+        llamada();
+    } catch (const std::overflow_error&) {
+        // A sum beyond 16 bits ends the handler; what it had already done stays done.
+    }
+    if (salida::terminado())
+        return;
+    if (partida_.terminado) {
+        mostrarFin();
+        return;
+    }
+    mostrar();
+    rearmar();
+}
+
+void Juego::sincronizar() {
+    if (manual_)
+        return;
+    const std::int64_t ahora = cronometro_.elapsed();
+    if (ahora > alimentado_) {
+        partida_.avanzar(ahora - alimentado_);
+        alimentado_ = ahora;
+    }
+}
+
+void Juego::rearmar() {
+    const auto proximo = partida_.reloj.proximo();
+    if (manual_ || salida::terminado() || !proximo) {
+        bomba_.stop();
+        return;
+    }
+    const std::int64_t espera =
+        *proximo - partida_.reloj.ahora() - (cronometro_.elapsed() - alimentado_);
+    bomba_.start(static_cast<int>(std::clamp<std::int64_t>(espera, 0, 1 << 30)));
+}
+
+void Juego::latido() {
+    if (salida::terminado())
+        return;
+    sincronizar();
+    mostrar();
+    rearmar();
+}
+
+void Juego::avanzarReloj(std::int64_t ms) {
+    if (salida::terminado())
+        return;
+    partida_.avanzar(ms);
+    mostrar();
+}
+
+void Juego::mostrar() {
+    image1_->setDibujo(pixmap(partida_.escena));
+    image3_->setDibujo(pixmap(partida_.prota.dibujo));
+    image3_->move(static_cast<int>(std::lround(partida_.prota.left / 15.0f)),
+                  static_cast<int>(std::lround(partida_.prota.top / 15.0f)));
+    personajes_[static_cast<std::size_t>(Personaje::Perro)]->setDibujo(pixmap(partida_.perro));
+    for (std::size_t i = 0; i < personajes_.size(); ++i)
+        personajes_[i]->setVisible(partida_.visible[i]);
+    acciones_->setText(QString::fromStdString(partida_.acciones));
+    muestra_->setText(QString::fromStdString(partida_.muestra));
+    if (objetosMostrados_ != partida_.objetos) {
+        objetosMostrados_ = partida_.objetos;
+        objetos_->setFilas(aTextos(objetosMostrados_));
+    }
+    if (resultadoMostrado_ != partida_.resultado) {
+        resultadoMostrado_ = partida_.resultado;
+        resultado_->setFilas(aTextos(resultadoMostrado_));
+    }
+}
+
+void Juego::mostrarFin() {
+    mostrar();
+    bomba_.stop();
+    if (!yasta_)
+        yasta_ = new YasTa(this);
+    yasta_->exec();
+}
+
+void Juego::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), estilo::textoBoton);
+    p.drawPixmap(0, 0, tela_);
+}
+
+void Juego::hideEvent(QHideEvent* e) {
+    // Hidden by "Menú" the game goes on; hidden because the program ends, nothing ticks again.
+    if (salida::terminado())
+        bomba_.stop();
+    QWidget::hideEvent(e);
+}
+
+void Juego::closeEvent(QCloseEvent* e) {
+    e->accept();
+    salida::terminar();
+}
+
+} // namespace brunzo

@@ -1,0 +1,78 @@
+#include "ventanas/Lista.h"
+
+#include <QMouseEvent>
+
+namespace brunzo {
+
+Lista::Lista(QWidget* padre) : QListWidget(padre) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    connect(this, &QListWidget::currentRowChanged, this, &Lista::alCambiarFila);
+    connect(this, &QListWidget::itemClicked, this, &Lista::alPulsarEntrada);
+}
+
+void Lista::setFilas(const std::vector<QString>& filas) {
+    bool iguales = static_cast<int>(filas.size()) == count();
+    for (int i = 0; iguales && i < count(); ++i)
+        iguales = item(i)->text() == filas[static_cast<std::size_t>(i)];
+    if (iguales)
+        return;
+    // The highlighted entry follows its text; when it is gone nothing is highlighted.
+    const QString elegidaAntes = currentItem() ? currentItem()->text() : QString();
+    callada_ = true;
+    clear();
+    for (const QString& f : filas)
+        addItem(f);
+    if (!elegidaAntes.isNull()) {
+        const auto encontradas = findItems(elegidaAntes, Qt::MatchExactly);
+        if (!encontradas.isEmpty())
+            setCurrentItem(encontradas.first());
+    }
+    callada_ = false;
+}
+
+void Lista::alCambiarFila(int fila) {
+    if (callada_ || fila < 0)
+        return;
+    if (ratonAbajo_)
+        cambioAlPulsar_ = true;
+    emit elegida(fila);
+}
+
+void Lista::alPulsarEntrada(QListWidgetItem* item) {
+    // The press on an entry that was not selected has already been told.
+    if (cambioAlPulsar_ || !item)
+        return;
+    emit elegida(row(item));
+}
+
+void Lista::mousePressEvent(QMouseEvent* e) {
+    ratonAbajo_ = true;
+    cambioAlPulsar_ = false;
+    QListWidget::mousePressEvent(e);
+}
+
+void Lista::mouseDoubleClickEvent(QMouseEvent* e) {
+    ratonAbajo_ = true;
+    cambioAlPulsar_ = false;
+    QListWidget::mouseDoubleClickEvent(e);
+}
+
+void Lista::mouseReleaseEvent(QMouseEvent* e) {
+    QListWidget::mouseReleaseEvent(e); // itemClicked comes from here
+    ratonAbajo_ = false;
+    cambioAlPulsar_ = false;
+}
+
+void Lista::focusInEvent(QFocusEvent* e) {
+    // Getting the focus marks the first entry as current; that is no click, and leaving it
+    // current would make the first arrow key skip it.
+    const bool habia = currentIndex().isValid();
+    callada_ = true;
+    QListWidget::focusInEvent(e);
+    if (!habia && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    callada_ = false;
+}
+
+} // namespace brunzo

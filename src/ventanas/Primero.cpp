@@ -1,0 +1,110 @@
+#include "ventanas/Primero.h"
+
+#include "ventanas/Dibujos.h"
+#include "ventanas/Estilo.h"
+#include "ventanas/Fuentes.h"
+#include "ventanas/Imagen.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Salida.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace brunzo {
+
+using estilo::enPixeles;
+
+QString Primero::textoHistoria() {
+    return QStringLiteral(
+        "Eres un vagabundo sin un céntimo en el bolsillo y te acabas de cagar encima. Ahora el "
+        "culo te pica como si te hubieras sentado en un hormiguero. Para acabar con este "
+        "sufrimiento tendrás que reunir, como sea, el dinero para unos calzoncillos nuevos. "
+        "¿Estás preparado para la aventura?.");
+}
+
+Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    fuentes::registrar();
+    setObjectName(QStringLiteral("Primero"));
+    setWindowTitle(QStringLiteral("El Tío Brunzo"));
+    setWindowIcon(iconoDelJuego());
+    setFixedSize(401, 299);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, estilo::caraBoton);
+    setPalette(p);
+    setAutoFillBackground(true);
+    if (const QScreen* pantalla = screen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 pantalla->availableGeometry())
+                 .topLeft());
+
+    auto* portada = new Imagen(this);
+    portada->setObjectName(QStringLiteral("Image1"));
+    portada->setEstirar(true);
+    portada->setGeometry(enPixeles(1080, 240, 4560, 3420));
+    portada->setDibujo(hacerDibujo(Dibujo::Portada, devicePixelRatioF(), portada->size()));
+
+    auto* titulo = new QLabel(QStringLiteral("\" EL TÍO BRUNZO \""), this);
+    titulo->setObjectName(QStringLiteral("Label1"));
+    titulo->setGeometry(enPixeles(2760, 3720, 2775, 495));
+    titulo->setFont(fuentes::titulo());
+    titulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pt = titulo->palette();
+    pt.setColor(QPalette::Window, estilo::caraBoton);
+    pt.setColor(QPalette::WindowText, estilo::textoAyuda);
+    titulo->setPalette(pt);
+    titulo->setAutoFillBackground(true);
+
+    auto boton = [this](const char* nombre, const QString& texto, int top) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(enPixeles(120, top, 735, 495));
+        b->setAccessibleName(texto);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* jugarBoton = boton("Command1", QStringLiteral("Jugar"), 2280);
+    QPushButton* historiaBoton = boton("Command2", QStringLiteral("Historia"), 2880);
+    QPushButton* salirBoton = boton("Command3", QStringLiteral("Salir"), 3480);
+    connect(jugarBoton, &QPushButton::clicked, this, &Primero::jugar);
+    connect(historiaBoton, &QPushButton::clicked, this, &Primero::historia);
+    connect(salirBoton, &QPushButton::clicked, this, [] { salida::terminar(); });
+    setTabOrder(jugarBoton, historiaBoton);
+    setTabOrder(historiaBoton, salirBoton);
+    jugarBoton->setFocus();
+}
+
+Primero::~Primero() = default;
+
+void Primero::jugar() {
+    if (salida::terminado())
+        return;
+    hide();
+    if (!juego_) {
+        juego_ = std::make_unique<Juego>();
+        connect(juego_.get(), &Juego::menu, this, [this] {
+            if (!salida::terminado())
+                show();
+        });
+    }
+    juego_->show();
+}
+
+void Primero::historia() {
+    if (salida::terminado())
+        return;
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Historia"), textoHistoria(),
+                     QMessageBox::Ok, this);
+    caja.setObjectName(QStringLiteral("Historia"));
+    caja.exec();
+}
+
+void Primero::closeEvent(QCloseEvent* e) {
+    e->accept();
+    salida::terminar();
+}
+
+} // namespace brunzo

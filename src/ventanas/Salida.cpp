@@ -1,0 +1,28 @@
+#include "ventanas/Salida.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace brunzo::salida {
+
+namespace {
+bool fin = false;
+}
+
+bool terminado() { return fin; }
+
+void terminar() {
+    if (fin)
+        return;
+    fin = true;
+    // hide(), not close(): no close handler of any window runs again. Hiding a dialog that runs
+    // a modal loop ends that loop.
+    const auto ventanas = QApplication::topLevelWidgets();
+    for (QWidget* w : ventanas)
+        w->hide();
+    QCoreApplication::exit(0);
+}
+
+void reiniciar() { fin = false; }
+
+} // namespace brunzo::salida
