@@ -1,5 +1,7 @@
 #pragma once
 // The system colours the windows use, fixed so the game looks the same on every desktop.
+#include "ventanas/Disposicion.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -14,6 +16,10 @@ inline const QColor textoBoton{0, 0, 0};                // the game window's bac
 // Controls are laid out in twips; a widget stands at twips / 15.
 constexpr QRect enPixeles(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
+}
+
+constexpr QRect enPixeles(const disposicion::Sitio& s) {
+    return enPixeles(s.left, s.top, s.width, s.height);
 }
 
 } // namespace brunzo::estilo

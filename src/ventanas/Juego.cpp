@@ -52,7 +52,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     setWindowTitle(QStringLiteral("El tío Brunzo"));
     setWindowIcon(iconoDelJuego());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(767, 509);
+    resize(enPixeles(disposicion::juego).size());
     if (const QScreen* pantalla = screen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                  pantalla->availableGeometry())
@@ -105,17 +105,19 @@ void Juego::construir() {
     fondo.setColor(QPalette::Window, estilo::textoBoton);
     setPalette(fondo);
 
-    auto imagen = [this](const char* nombre, QRect r, bool estirar) {
+    auto colocar = [](QWidget* w, const char* nombre) {
+        w->setObjectName(QString::fromLatin1(nombre));
+        w->setGeometry(enPixeles(disposicion::sitio(disposicion::controlesJuego, nombre)));
+    };
+    auto imagen = [this, colocar](const char* nombre, bool estirar) {
         auto* i = new Imagen(this);
-        i->setObjectName(QString::fromLatin1(nombre));
+        colocar(i, nombre);
         i->setEstirar(estirar);
-        i->setGeometry(r);
         return i;
     };
-    auto etiqueta = [this](const char* nombre, QRect r) {
+    auto etiqueta = [this, colocar](const char* nombre) {
         auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(nombre));
-        l->setGeometry(r);
+        colocar(l, nombre);
         return l;
     };
     auto renglonInferior = [](QLabel* l, const QString& texto) {
@@ -141,21 +143,21 @@ void Juego::construir() {
     };
 
     // Created from the bottom of the stack up, so each new control covers the earlier ones.
-    image1_ = imagen("Image1", enPixeles(120, 120, 9075, 4155), true);
+    image1_ = imagen("Image1", true);
     image1_->setAccessibleName(QStringLiteral("Escena"));
-    muestra_ = etiqueta("muestra", enPixeles(240, 4440, 2055, 375));
+    muestra_ = etiqueta("muestra");
     renglonFrase(muestra_, QStringLiteral("Lo que hay bajo el ratón"));
-    acciones_ = etiqueta("acciones", enPixeles(240, 4920, 9255, 375));
+    acciones_ = etiqueta("acciones");
     renglonFrase(acciones_, QStringLiteral("Frase"));
-    label2_ = etiqueta("Label2", enPixeles(240, 7080, 8055, 255));
+    label2_ = etiqueta("Label2");
     renglonInferior(
         label2_,
         QStringLiteral("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene."));
-    image2_ = imagen("Image2", enPixeles(9240, 1320, 2550, 2130), false);
+    image2_ = imagen("Image2", false);
     image2_->setDibujo(pixmap(Dibujo::Rotulo));
 
-    auto personaje = [&](Personaje p, const char* nombre, QRect r) {
-        Imagen* i = imagen(nombre, r, false);
+    auto personaje = [&](Personaje p, const char* nombre) {
+        Imagen* i = imagen(nombre, false);
         const FichaPersonaje& ficha = fichaPersonaje(p);
         i->setAccessibleName(
             QString::fromUtf8(ficha.nombre.data(), static_cast<qsizetype>(ficha.nombre.size())));
@@ -169,16 +171,16 @@ void Juego::construir() {
                 [this, p](float, float) { atender([this, p] { partida_.pulsarPersonaje(p); }); });
         personajes_[static_cast<std::size_t>(p)] = i;
     };
-    personaje(Personaje::Perro, "Perro", enPixeles(5400, 3000, 1215, 1095));
-    label3_ = etiqueta("Label3", enPixeles(240, 7320, 3015, 255));
+    personaje(Personaje::Perro, "Perro");
+    label3_ = etiqueta("Label3");
     renglonInferior(label3_, QStringLiteral("www.tiobrunzo.example"));
-    personaje(Personaje::OtroTio, "OtroTio", enPixeles(6720, 1680, 720, 1560));
+    personaje(Personaje::OtroTio, "OtroTio");
     // The protagonist has no handlers, but takes the mouse so the scene below does not.
-    image3_ = imagen("Image3", enPixeles(1200, 2400, 1215, 1455), false);
-    personaje(Personaje::Morgaz, "Morgaz", enPixeles(8280, 1560, 720, 1560));
-    personaje(Personaje::Negro, "Negro", enPixeles(4320, 1440, 1185, 1770));
-    personaje(Personaje::Tendero, "Tendero", enPixeles(7320, 1680, 1500, 1770));
-    personaje(Personaje::Vendedor, "Vendedor", enPixeles(6240, 2040, 1185, 1770));
+    image3_ = imagen("Image3", false);
+    personaje(Personaje::Morgaz, "Morgaz");
+    personaje(Personaje::Negro, "Negro");
+    personaje(Personaje::Tendero, "Tendero");
+    personaje(Personaje::Vendedor, "Vendedor");
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
         atender([this, x, y] { partida_.moverSobreEscena(x, y); });
@@ -188,38 +190,34 @@ void Juego::construir() {
 
     // Buttons and lists lie above every label and image.
     objetos_ = new Lista(this);
-    objetos_->setObjectName(QStringLiteral("objetos"));
-    objetos_->setGeometry(enPixeles(240, 5520, 1935, 1425));
+    colocar(objetos_, "objetos");
     objetos_->setAccessibleName(QStringLiteral("Inventario"));
     connect(objetos_, &Lista::elegida, this,
             [this](int fila) { atender([this, fila] { partida_.pulsarObjeto(fila); }); });
 
-    auto boton = [this](const char* nombre, const QString& texto, QRect r) {
+    auto boton = [this, colocar](const char* nombre, const QString& texto) {
         auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(r);
+        colocar(b, nombre);
         b->setAccessibleName(texto);
         b->setAutoDefault(false);
         return b;
     };
-    auto verbo = [&](const char* nombre, const QString& texto, int left, Verbo v) {
-        QPushButton* b = boton(nombre, texto, enPixeles(left, 4440, 1215, 375));
+    auto verbo = [&](const char* nombre, const QString& texto, Verbo v) {
+        QPushButton* b = boton(nombre, texto);
         connect(b, &QPushButton::clicked, this,
                 [this, v] { atender([this, v] { partida_.pulsarVerbo(v); }); });
         return b;
     };
-    QPushButton* mirar = verbo("Mirar", QStringLiteral("Mirar"), 2520, Verbo::Mirar);
-    QPushButton* coger = verbo("coger", QStringLiteral("Coger"), 3960, Verbo::Coger);
-    QPushButton* usar = verbo("usar", QStringLiteral("Usar"), 6840, Verbo::Usar);
-    QPushButton* abrir = verbo("abrir", QStringLiteral("Ir a"), 8280, Verbo::IrA);
-    QPushButton* hablar = verbo("hablar", QStringLiteral("Hablar"), 5400, Verbo::Hablar);
+    QPushButton* mirar = verbo("Mirar", QStringLiteral("Mirar"), Verbo::Mirar);
+    QPushButton* coger = verbo("coger", QStringLiteral("Coger"), Verbo::Coger);
+    QPushButton* usar = verbo("usar", QStringLiteral("Usar"), Verbo::Usar);
+    QPushButton* abrir = verbo("abrir", QStringLiteral("Ir a"), Verbo::IrA);
+    QPushButton* hablar = verbo("hablar", QStringLiteral("Hablar"), Verbo::Hablar);
     hablar->setAccessibleName(QStringLiteral("Hablar con"));
-    QPushButton* limpiar =
-        boton("Command1", QStringLiteral("Limpiar"), enPixeles(10560, 4920, 735, 375));
+    QPushButton* limpiar = boton("Command1", QStringLiteral("Limpiar"));
     connect(limpiar, &QPushButton::clicked, this,
             [this] { atender([this] { partida_.limpiar(); }); });
-    QPushButton* menuBoton =
-        boton("Command6", QStringLiteral("Menú"), enPixeles(10560, 4440, 735, 375));
+    QPushButton* menuBoton = boton("Command6", QStringLiteral("Menú"));
     connect(menuBoton, &QPushButton::clicked, this, [this] {
         if (salida::terminado())
             return;
@@ -228,11 +226,9 @@ void Juego::construir() {
         emit menu();
     });
     resultado_ = new Lista(this);
-    resultado_->setObjectName(QStringLiteral("resultado"));
-    resultado_->setGeometry(enPixeles(2280, 5520, 9015, 1425));
+    colocar(resultado_, "resultado");
     resultado_->setAccessibleName(QStringLiteral("Respuestas"));
-    QPushButton* salir =
-        boton("Command2", QStringLiteral("Salir"), enPixeles(9960, 4440, 495, 855));
+    QPushButton* salir = boton("Command2", QStringLiteral("Salir"));
     connect(salir, &QPushButton::clicked, this, [] { salida::terminar(); });
 
     setTabOrder(objetos_, mirar);

@@ -18,6 +18,12 @@ namespace brunzo {
 
 using estilo::enPixeles;
 
+namespace {
+QRect sitio(const char* nombre) {
+    return enPixeles(disposicion::sitio(disposicion::controlesPrimero, nombre));
+}
+} // namespace
+
 QString Primero::textoHistoria() {
     return QStringLiteral(
         "Eres un vagabundo sin un céntimo en el bolsillo y te acabas de cagar encima. Ahora el "
@@ -31,7 +37,7 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     setObjectName(QStringLiteral("Primero"));
     setWindowTitle(QStringLiteral("El Tío Brunzo"));
     setWindowIcon(iconoDelJuego());
-    setFixedSize(401, 299);
+    setFixedSize(enPixeles(disposicion::primero).size());
     QPalette p = palette();
     p.setColor(QPalette::Window, estilo::caraBoton);
     setPalette(p);
@@ -44,12 +50,12 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     auto* portada = new Imagen(this);
     portada->setObjectName(QStringLiteral("Image1"));
     portada->setEstirar(true);
-    portada->setGeometry(enPixeles(1080, 240, 4560, 3420));
+    portada->setGeometry(sitio("Image1"));
     portada->setDibujo(hacerDibujo(Dibujo::Portada, devicePixelRatioF(), portada->size()));
 
     auto* titulo = new QLabel(QStringLiteral("\" EL TÍO BRUNZO \""), this);
     titulo->setObjectName(QStringLiteral("Label1"));
-    titulo->setGeometry(enPixeles(2760, 3720, 2775, 495));
+    titulo->setGeometry(sitio("Label1"));
     titulo->setFont(fuentes::titulo());
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pt = titulo->palette();
@@ -58,17 +64,17 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     titulo->setPalette(pt);
     titulo->setAutoFillBackground(true);
 
-    auto boton = [this](const char* nombre, const QString& texto, int top) {
+    auto boton = [this](const char* nombre, const QString& texto) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(enPixeles(120, top, 735, 495));
+        b->setGeometry(sitio(nombre));
         b->setAccessibleName(texto);
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* jugarBoton = boton("Command1", QStringLiteral("Jugar"), 2280);
-    QPushButton* historiaBoton = boton("Command2", QStringLiteral("Historia"), 2880);
-    QPushButton* salirBoton = boton("Command3", QStringLiteral("Salir"), 3480);
+    QPushButton* jugarBoton = boton("Command1", QStringLiteral("Jugar"));
+    QPushButton* historiaBoton = boton("Command2", QStringLiteral("Historia"));
+    QPushButton* salirBoton = boton("Command3", QStringLiteral("Salir"));
     connect(jugarBoton, &QPushButton::clicked, this, &Primero::jugar);
     connect(historiaBoton, &QPushButton::clicked, this, &Primero::historia);
     connect(salirBoton, &QPushButton::clicked, this, [] { salida::terminar(); });

@@ -17,6 +17,12 @@ namespace brunzo {
 
 using estilo::enPixeles;
 
+namespace {
+QRect sitio(const char* nombre) {
+    return enPixeles(disposicion::sitio(disposicion::controlesYasta, nombre));
+}
+} // namespace
+
 QString YasTa::textoFinal() {
     return QStringLiteral("Has reunido los 30 euros y te has comprado unos calzoncillos de "
                           "peluche marca %1. Ahora el Tío Brunzo puede tirarse pedos en paz sin "
@@ -38,16 +44,16 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     p.setColor(QPalette::Window, estilo::caraBoton);
     setPalette(p);
     setAutoFillBackground(true);
-    resize(433, 139);
+    resize(enPixeles(disposicion::yasta).size());
     if (const QScreen* pantalla = screen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                  pantalla->availableGeometry())
                  .topLeft());
 
-    auto etiqueta = [this](const char* nombre, const QString& texto, QRect r) {
+    auto etiqueta = [this](const char* nombre, const QString& texto) {
         auto* l = new QLabel(texto, this);
         l->setObjectName(QString::fromLatin1(nombre));
-        l->setGeometry(r);
+        l->setGeometry(sitio(nombre));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAutoFillBackground(true);
         return l;
@@ -56,26 +62,25 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     // From the bottom of the stack up.
     auto* figura = new Imagen(this);
     figura->setObjectName(QStringLiteral("Image1"));
-    figura->setGeometry(enPixeles(240, 240, 720, 1560));
+    figura->setGeometry(sitio("Image1"));
     figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF()));
 
     QLabel* enhorabuena =
-        etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"),
-                 enPixeles(1320, 120, 4815, 375));
+        etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"));
     QFont subrayada = fuentes::negrita16();
     subrayada.setUnderline(true);
     enhorabuena->setFont(subrayada);
 
-    QLabel* texto = etiqueta("Label2", textoFinal(), enPixeles(1200, 600, 4935, 855));
+    QLabel* texto = etiqueta("Label2", textoFinal());
     texto->setWordWrap(true);
     texto->setFont(fuentes::dialogo());
 
-    QLabel* fin = etiqueta("Label3", QStringLiteral("FIN"), enPixeles(1200, 1680, 975, 255));
+    QLabel* fin = etiqueta("Label3", QStringLiteral("FIN"));
     fin->setFont(fuentes::negrita16());
 
     auto* boton = new QPushButton(QStringLiteral("Fin"), this);
     boton->setObjectName(QStringLiteral("Command1"));
-    boton->setGeometry(enPixeles(5160, 1560, 1095, 375));
+    boton->setGeometry(sitio("Command1"));
     boton->setAccessibleName(QStringLiteral("Fin del juego"));
     boton->setDefault(true);
     connect(boton, &QPushButton::clicked, this, [] { salida::terminar(); });

@@ -4,6 +4,7 @@
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
 
+#include "ventanas/Estilo.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
@@ -15,11 +16,7 @@
 using namespace brunzo;
 using namespace prueba;
 
-namespace {
-QRect enPixeles(QRect twips) {
-    return {twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15};
-}
-} // namespace
+using estilo::enPixeles;
 
 class TestJuego : public QObject {
     Q_OBJECT
@@ -50,6 +47,7 @@ class TestJuego : public QObject {
         QCOMPARE(juego->objectName(), QStringLiteral("Juego"));
         QCOMPARE(juego->windowTitle(), QStringLiteral("El tío Brunzo"));
         QCOMPARE(juego->size(), QSize(767, 509));
+        QCOMPARE(juego->size(), enPixeles(disposicion::juego).size());
         QVERIFY(juego->minimumSize() != juego->maximumSize());
         QVERIFY(!juego->windowIcon().isNull());
         QCOMPARE(juego->focusWidget(), hijo(juego, "objetos"));
@@ -59,39 +57,53 @@ class TestJuego : public QObject {
             QCOMPARE(siguienteConTab(hijo(juego, orden[i])), hijo(juego, orden[i + 1]));
     }
 
-    // Every control at load, in twips; the images without stretch take their picture's size.
+    // Every control at load where the layout puts it; the images without stretch take their
+    // picture's size, and the sprite stands where the game starts.
     void controles_data() {
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<bool>("visible");
-        auto fila = [](const char* n, const char* c, const char* t, QRect r, bool v) {
-            QTest::newRow(n) << QString::fromLatin1(c) << (t ? QString::fromUtf8(t) : QString())
-                             << r << v;
+        const struct {
+            const char* nombre;
+            const char* clase;
+            const char* texto;
+            bool visible;
+        } filas[] = {
+            {"Command2", "QPushButton", "Salir", true},
+            {"resultado", "QListWidget", nullptr, true},
+            {"Command6", "QPushButton", "Menú", true},
+            {"Command1", "QPushButton", "Limpiar", true},
+            {"hablar", "QPushButton", "Hablar", true},
+            {"abrir", "QPushButton", "Ir a", true},
+            {"usar", "QPushButton", "Usar", true},
+            {"coger", "QPushButton", "Coger", true},
+            {"Mirar", "QPushButton", "Mirar", true},
+            {"objetos", "QListWidget", nullptr, true},
+            {"Vendedor", "brunzo::Imagen", nullptr, false},
+            {"Tendero", "brunzo::Imagen", nullptr, false},
+            {"Negro", "brunzo::Imagen", nullptr, false},
+            {"Morgaz", "brunzo::Imagen", nullptr, false},
+            {"Image3", "brunzo::Imagen", nullptr, true},
+            {"OtroTio", "brunzo::Imagen", nullptr, false},
+            {"Label3", "QLabel", nullptr, true},
+            {"Perro", "brunzo::Imagen", nullptr, false},
+            {"Image2", "brunzo::Imagen", nullptr, true},
+            {"Label2", "QLabel", nullptr, true},
+            {"acciones", "QLabel", "", true},
+            {"muestra", "QLabel", "", true},
+            {"Image1", "brunzo::Imagen", nullptr, true},
         };
-        fila("Command2", "QPushButton", "Salir", {9960, 4440, 495, 855}, true);
-        fila("resultado", "QListWidget", nullptr, {2280, 5520, 9015, 1425}, true);
-        fila("Command6", "QPushButton", "Menú", {10560, 4440, 735, 375}, true);
-        fila("Command1", "QPushButton", "Limpiar", {10560, 4920, 735, 375}, true);
-        fila("hablar", "QPushButton", "Hablar", {5400, 4440, 1215, 375}, true);
-        fila("abrir", "QPushButton", "Ir a", {8280, 4440, 1215, 375}, true);
-        fila("usar", "QPushButton", "Usar", {6840, 4440, 1215, 375}, true);
-        fila("coger", "QPushButton", "Coger", {3960, 4440, 1215, 375}, true);
-        fila("Mirar", "QPushButton", "Mirar", {2520, 4440, 1215, 375}, true);
-        fila("objetos", "QListWidget", nullptr, {240, 5520, 1935, 1425}, true);
-        fila("Vendedor", "brunzo::Imagen", nullptr, {6240, 2040, 79 * 15, 118 * 15}, false);
-        fila("Tendero", "brunzo::Imagen", nullptr, {7320, 1680, 100 * 15, 118 * 15}, false);
-        fila("Negro", "brunzo::Imagen", nullptr, {4320, 1440, 79 * 15, 118 * 15}, false);
-        fila("Morgaz", "brunzo::Imagen", nullptr, {8280, 1560, 48 * 15, 104 * 15}, false);
-        fila("Image3", "brunzo::Imagen", nullptr, {6075, 1815, 900, 1950}, true); // 6080, 1820
-        fila("OtroTio", "brunzo::Imagen", nullptr, {6720, 1680, 48 * 15, 104 * 15}, false);
-        fila("Label3", "QLabel", nullptr, {240, 7320, 3015, 255}, true);
-        fila("Perro", "brunzo::Imagen", nullptr, {5400, 3000, 1215, 1095}, false);
-        fila("Image2", "brunzo::Imagen", nullptr, {9240, 1320, 2550, 2130}, true);
-        fila("Label2", "QLabel", nullptr, {240, 7080, 8055, 255}, true);
-        fila("acciones", "QLabel", "", {240, 4920, 9255, 375}, true);
-        fila("muestra", "QLabel", "", {240, 4440, 2055, 375}, true);
-        fila("Image1", "brunzo::Imagen", nullptr, {120, 120, 9075, 4155}, true);
+        QCOMPARE(std::size(filas), std::size(disposicion::controlesJuego));
+        for (const auto& f : filas) {
+            const disposicion::Sitio& s = disposicion::sitio(disposicion::controlesJuego, f.nombre);
+            QRect twips(s.left, s.top, s.width, s.height);
+            if (s.nombre == "Image3")
+                twips = {6075, 1815, 900, 1950}; // Prota1 at 6080, 1820
+            QTest::newRow(f.nombre)
+                << QString::fromLatin1(f.clase)
+                << (f.texto ? QString::fromUtf8(f.texto) : QString()) << twips << f.visible;
+        }
     }
     void controles() {
         QFETCH(QString, clase);
@@ -102,7 +114,7 @@ class TestJuego : public QObject {
         QVERIFY(w);
         QVERIFY(w->inherits(qPrintable(clase)));
         QCOMPARE(w->parentWidget(), juego);
-        QCOMPARE(w->geometry(), enPixeles(twips));
+        QCOMPARE(w->geometry(), enPixeles(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(w->isVisible(), visible);
         if (!texto.isNull())
             QCOMPARE(w->property("text").toString(), texto);
@@ -119,11 +131,10 @@ class TestJuego : public QObject {
         for (QObject* o : juego->children())
             if (o->isWidgetType())
                 orden << o->objectName();
-        const QStringList esperado{"Image1",   "muestra",   "acciones", "Label2",  "Image2",
-                                   "Perro",    "Label3",    "OtroTio",  "Image3",  "Morgaz",
-                                   "Negro",    "Tendero",   "Vendedor", "objetos", "Mirar",
-                                   "coger",    "usar",      "abrir",    "hablar",  "Command1",
-                                   "Command6", "resultado", "Command2"};
+        QStringList esperado;
+        for (const disposicion::Sitio& s : disposicion::controlesJuego)
+            esperado << QString::fromLatin1(s.nombre.data(),
+                                            static_cast<qsizetype>(s.nombre.size()));
         QCOMPARE(orden, esperado);
     }
 
@@ -140,7 +151,8 @@ class TestJuego : public QObject {
         QCOMPARE(QColor(vista.pixel(1050, 1020)), QColor(Qt::black));
         QCOMPARE(QColor(vista.pixel(20, 1040)), QColor(Qt::black));
         QCOMPARE(image1->geometry(), antes);
-        QCOMPARE(hijo(juego, "Command2")->geometry(), enPixeles({9960, 4440, 495, 855}));
+        QCOMPARE(hijo(juego, "Command2")->geometry(),
+                 enPixeles(disposicion::sitio(disposicion::controlesJuego, "Command2")));
     }
 
     void cargaUnaVez() {

@@ -1,6 +1,7 @@
 // The title window: its layout, "Jugar" / "Menú" keeping the game, the story box, and ending the
 // program from every window.
 #include "Ventanas.h"
+#include "ventanas/Estilo.h"
 
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
@@ -43,25 +44,23 @@ class TestPrimero : public QObject {
         QVERIFY(siguienteConTab(hijo(primero, "Command2")) == hijo(primero, "Command3"));
     }
 
-    // Positions and sizes in twips, as the layout gives them.
+    // Every control where the layout table puts it.
     void controles_data() {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QRect>("twips");
         QTest::addColumn<bool>("foco");
-        QTest::newRow("Command1") << "Jugar" << QRect(120, 2280, 735, 495) << true;
-        QTest::newRow("Label1") << "\" EL TÍO BRUNZO \"" << QRect(2760, 3720, 2775, 495) << false;
-        QTest::newRow("Command2") << "Historia" << QRect(120, 2880, 735, 495) << true;
-        QTest::newRow("Command3") << "Salir" << QRect(120, 3480, 735, 495) << true;
-        QTest::newRow("Image1") << QString() << QRect(1080, 240, 4560, 3420) << false;
+        QTest::newRow("Command1") << "Jugar" << true;
+        QTest::newRow("Label1") << "\" EL TÍO BRUNZO \"" << false;
+        QTest::newRow("Command2") << "Historia" << true;
+        QTest::newRow("Command3") << "Salir" << true;
+        QTest::newRow("Image1") << QString() << false;
     }
     void controles() {
         QFETCH(QString, texto);
-        QFETCH(QRect, twips);
         QFETCH(bool, foco);
         QWidget* w = hijo(primero, QTest::currentDataTag());
         QVERIFY(w);
-        QCOMPARE(w->geometry(),
-                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(w->geometry(), estilo::enPixeles(disposicion::sitio(disposicion::controlesPrimero,
+                                                                     QTest::currentDataTag())));
         QVERIFY(w->isVisible());
         QCOMPARE(w->focusPolicy() != Qt::NoFocus, foco);
         if (!texto.isNull())

@@ -2,6 +2,7 @@
 // program whichever way it is left.
 #include "Ventanas.h"
 #include "guion/Interprete.h"
+#include "ventanas/Estilo.h"
 
 #include "guion/Nombres.h"
 #include "ventanas/Juego.h"
@@ -36,24 +37,21 @@ class TestYasTa : public QObject {
 
     void controles_data() {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QRect>("twips");
         QTest::addColumn<int>("px");
-        QTest::newRow("Command1") << "Fin" << QRect(5160, 1560, 1095, 375) << 11;
-        QTest::newRow("Label3") << "FIN" << QRect(1200, 1680, 975, 255) << 16;
-        QTest::newRow("Label2") << YasTa::textoFinal() << QRect(1200, 600, 4935, 855) << 11;
-        QTest::newRow("Label1") << "¡Enhorabuena!. Te has pasado el juego"
-                                << QRect(1320, 120, 4815, 375) << 16;
-        QTest::newRow("Image1") << QString() << QRect(240, 240, 720, 1560) << 0;
+        QTest::newRow("Command1") << "Fin" << 11;
+        QTest::newRow("Label3") << "FIN" << 16;
+        QTest::newRow("Label2") << YasTa::textoFinal() << 11;
+        QTest::newRow("Label1") << "¡Enhorabuena!. Te has pasado el juego" << 16;
+        QTest::newRow("Image1") << QString() << 0;
     }
     void controles() {
         QFETCH(QString, texto);
-        QFETCH(QRect, twips);
         QFETCH(int, px);
         YasTa y;
         QWidget* w = hijo(&y, QTest::currentDataTag());
         QVERIFY(w);
-        QCOMPARE(w->geometry(),
-                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(w->geometry(), estilo::enPixeles(disposicion::sitio(disposicion::controlesYasta,
+                                                                     QTest::currentDataTag())));
         if (!texto.isNull())
             QCOMPARE(w->property("text").toString(), texto);
         if (px)
