@@ -1,4 +1,5 @@
 #include "AzarFijo.h"
+#include "NombreCaso.h"
 #include "guion/Interprete.h"
 #include "partida/Partida.h"
 
@@ -198,7 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoZona{3, 5000, 1000, "Letrero"}, CasoZona{6, 60, 60, "Escrito"},
                       CasoZona{6, 120, 135, "Escrito"}, CasoZona{6, 121, 135, ""},
                       CasoZona{7, 3000, 1200, "Ropa Interior"}, CasoZona{8, 5000, 2300, "Muestras"},
-                      CasoZona{9, 1500, 2000, ""}, CasoZona{0, 1500, 2000, ""}));
+                      CasoZona{9, 1500, 2000, ""}, CasoZona{0, 1500, 2000, ""}),
+    [](const auto& info) {
+        const CasoZona& c = info.param;
+        return "Escena" + std::to_string(c.escena) + "_" + nombreCaso(c.x) + "_" + nombreCaso(c.y) +
+               "_" + (*c.nombre ? nombreCaso(c.nombre) : std::string("Nada"));
+    });
 
 TEST(Zonas, MuestraShowsWhatAClickWouldAdd) {
     for (float x = 0; x <= 9075; x += 75) {
@@ -240,7 +246,11 @@ TEST_P(Destino, PressRoundsHalvesToEvenAndStartsTheWalk) {
 INSTANTIATE_TEST_SUITE_P(Redondeo, Destino,
                          ::testing::Values(CasoDestino{1000.5f, 1000}, CasoDestino{1001.5f, 1002},
                                            CasoDestino{1000.25f, 1000}, CasoDestino{1000.75f, 1001},
-                                           CasoDestino{0, 0}, CasoDestino{9074.5f, 9074}));
+                                           CasoDestino{0, 0}, CasoDestino{9074.5f, 9074}),
+                         [](const auto& info) {
+                             return nombreCaso(info.param.x) + "_a_" +
+                                    std::to_string(info.param.destino);
+                         });
 
 TEST(Personajes, NameUnderThePointerAndFixedWalkTargets) {
     Partida p;

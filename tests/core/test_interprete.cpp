@@ -1,4 +1,5 @@
 #include "AzarFijo.h"
+#include "NombreCaso.h"
 #include "guion/Interprete.h"
 #include "partida/Partida.h"
 
@@ -188,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCambio{5, "Ir a Puerta", 3, 7560, 2040, Dibujo::Prota3},
                       CasoCambio{6, "Ir a Ventana", 4, 120, 2040, Dibujo::Prota1},
                       CasoCambio{7, "Ir a Puerta", 4, 7560, 2040, Dibujo::Prota3},
-                      CasoCambio{8, "Ir a Atras", 4, 7560, 2040, Dibujo::Prota3}));
+                      CasoCambio{8, "Ir a Atras", 4, 7560, 2040, Dibujo::Prota3}),
+    [](const auto& info) {
+        return "Desde" + std::to_string(info.param.desde) + "_" + nombreCaso(info.param.frase);
+    });
 
 TEST(Cambio, ScrewIsUsedUpOnTheWindow) {
     Mesa m;
