@@ -66,7 +66,7 @@ const Tabla& guionCinco() {
             linea("TÍO BRUNZO: Oye, necesito algo de pasta. ¿Me prestarías un poco, por nuestra amistad?"),
             linea("NEGRO: No, estoy hasta los cojones de prestarte dinero y no recibir nada a cambio."),
             linea("TÍO BRUNZO: ¿Cómo que algo a cambio? ¡Oye, guarro, que yo no soy de esos!"),
-            linea("NEGRO: Que no, hombre, algo bonito: un juguete, algo nuevo, y chocolate."),
+            linea("NEGRO: Que no, hombre, algo bonito: un juguete, algo nuevo y chocolate."),
             linea("TÍO BRUNZO: Eso son tres deseos, chaval."),
             linea("NEGRO: Mira, si me traes una entrada para el concierto de " + nombres::banda + ", te presto algo."),
             linea("TÍO BRUNZO: ¿Tú eres gilipollas? Si pudiera comprar una entrada no estaría aquí mendigando."),

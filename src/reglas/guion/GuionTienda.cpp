@@ -47,7 +47,7 @@ const Tabla& guionSiete() {
         }},
         {"MIRAR TENDERO", siempre(), {
             limpiar(),
-            linea("¡Qué feo es el jodío! Es clavadito a uno de los luchadores del '" + nombres::videojuego + "', ese juego cutre."),
+            linea("¡Qué feo es el jodío! Es uno de los luchadores del '" + nombres::videojuego + "', ese juego cutre."),
         }},
         {"HABLAR CON TENDERO", siVentas(2), {
             limpiar(),
