@@ -9,8 +9,11 @@
 // scene N. --fuentes: read the SVG sources from a folder laid out as assets/, so an edited
 // picture shows without a rebuild.
 #include "estado/Dibujo.h"
+#include "guion/Guion.h"
 #include "guion/Lugares.h"
+#include "partida/Partida.h"
 #include "ventanas/Dibujos.h"
+#include "ventanas/Disposicion.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -28,36 +31,55 @@ namespace {
 constexpr int margen = 16;
 constexpr int rotulo = 22; // height of a caption line
 
-// Window places of the character images, in twips.
+// Where a character image stands in the window, in twips, and whether it covers the
+// protagonist: the game window's layout table says both.
 struct Sitio {
     Personaje personaje;
     int left, top;
-    bool delante; // in front of the protagonist
+    bool delante;
 };
-constexpr Sitio sitios[] = {
-    {Personaje::Perro, 5400, 3000, false},   {Personaje::OtroTio, 6720, 1680, false},
-    {Personaje::Vendedor, 6240, 2040, true}, {Personaje::Tendero, 7320, 1680, true},
-    {Personaje::Morgaz, 8280, 1560, true},   {Personaje::Negro, 4320, 1440, true},
-};
+std::vector<Sitio> sitios() {
+    std::vector<Sitio> r;
+    bool trasElProta = false;
+    for (const disposicion::Sitio& s : disposicion::controlesJuego) {
+        if (s.nombre == "Image3")
+            trasElProta = true;
+        for (int i = 0; i < NumeroDePersonajes; ++i)
+            if (disposicion::imagenesDePersonajes[i] == s.nombre)
+                r.push_back({static_cast<Personaje>(i), s.left, s.top, trasElProta});
+    }
+    return r;
+}
 
-// Where the protagonist stands when he arrives in a scene, and where the game starts.
+// Where the protagonist stands when the game starts and wherever the script's scene changes
+// put him, each place once.
 struct Llegada {
-    int pantalla, left, top;
+    int pantalla;
+    float left, top;
     Dibujo frame;
+    bool operator==(const Llegada&) const = default;
 };
-constexpr Llegada llegadas[] = {
-    {1, 6080, 1820, Dibujo::Prota1}, {1, 6080, 1820, Dibujo::Prota3},
-    {2, 840, 2020, Dibujo::Prota1},  {2, 7560, 2020, Dibujo::Prota3},
-    {3, 120, 2040, Dibujo::Prota1},  {3, 7560, 2040, Dibujo::Prota3},
-    {4, 120, 2040, Dibujo::Prota1},  {4, 7560, 2040, Dibujo::Prota3},
-    {5, 120, 2040, Dibujo::Prota1},  {6, 7560, 1840, Dibujo::Prota3},
-    {7, 120, 1340, Dibujo::Prota1},  {8, 120, 1940, Dibujo::Prota1},
-};
+std::vector<Llegada> llegadas() {
+    Partida p;
+    p.cargar();
+    std::vector<Llegada> r{{p.pantalla, p.prota.left, p.prota.top, p.prota.dibujo}};
+    for (int escena = 0; escena <= 8; ++escena)
+        for (const Entrada& e : escena == 0 ? guionTodas() : guionEscena(escena))
+            for (const Accion& a : e.acciones)
+                if (a.tipo == Accion::Tipo::Cambiar) {
+                    const Llegada l{a.cambio.escena, a.cambio.left, a.cambio.top, a.cambio.marco};
+                    if (std::find(r.begin(), r.end(), l) == r.end())
+                        r.push_back(l);
+                }
+    return r;
+}
 
 // The scene area's top-left corner in the window, in twips.
-constexpr int areaX = 120, areaY = 120;
+const disposicion::Sitio& area = disposicion::sitio(disposicion::controlesJuego, "Image1");
 
-QPointF enArea(int left, int top) { return {(left - areaX) / 15.0, (top - areaY) / 15.0}; }
+QPointF enArea(float left, float top) {
+    return {(left - area.left) / 15.0, (top - area.top) / 15.0};
+}
 
 const char* nombreDe(Dibujo d) {
     switch (d) {
@@ -203,11 +225,12 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
         etiqueta(en + QPointF(0, p.deviceIndependentSize().height() + 1), nombre,
                  QColor(80, 220, 255));
     };
-    for (const Sitio& s : sitios)
+    const std::vector<Sitio> personajes = sitios();
+    for (const Sitio& s : personajes)
         if (!s.delante)
             personaje(s);
     bool primera = true;
-    for (const Llegada& l : llegadas) {
+    for (const Llegada& l : llegadas()) {
         if (l.pantalla != pantalla || (!conZonas && !primera))
             continue;
         primera = false;
@@ -221,7 +244,7 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
         // where his feet are: the sprite's bottom edge
         g.drawLine(en + QPointF(-6, 130), en + QPointF(66, 130));
     }
-    for (const Sitio& s : sitios)
+    for (const Sitio& s : personajes)
         if (s.delante)
             personaje(s);
 

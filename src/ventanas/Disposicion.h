@@ -32,6 +32,10 @@ inline constexpr Sitio controlesJuego[] = {
     {"Command2", 9960, 4440, 495, 855},
 };
 
+// The character images' names, in the order of Personaje.
+inline constexpr std::string_view imagenesDePersonajes[] = {"Morgaz", "Negro",   "OtroTio",
+                                                            "Perro",  "Tendero", "Vendedor"};
+
 // The title window: fixed at 401 x 299 pixels.
 inline constexpr Sitio primero{"Primero", 0, 0, 6015, 4485};
 inline constexpr Sitio controlesPrimero[] = {

@@ -156,8 +156,9 @@ void Juego::construir() {
     image2_ = imagen("Image2", false);
     image2_->setDibujo(pixmap(Dibujo::Rotulo));
 
-    auto personaje = [&](Personaje p, const char* nombre) {
-        Imagen* i = imagen(nombre, false);
+    auto personaje = [&](Personaje p) {
+        Imagen* i =
+            imagen(disposicion::imagenesDePersonajes[static_cast<std::size_t>(p)].data(), false);
         const FichaPersonaje& ficha = fichaPersonaje(p);
         i->setAccessibleName(
             QString::fromUtf8(ficha.nombre.data(), static_cast<qsizetype>(ficha.nombre.size())));
@@ -171,16 +172,16 @@ void Juego::construir() {
                 [this, p](float, float) { atender([this, p] { partida_.pulsarPersonaje(p); }); });
         personajes_[static_cast<std::size_t>(p)] = i;
     };
-    personaje(Personaje::Perro, "Perro");
+    personaje(Personaje::Perro);
     label3_ = etiqueta("Label3");
     renglonInferior(label3_, QStringLiteral("www.tiobrunzo.example"));
-    personaje(Personaje::OtroTio, "OtroTio");
+    personaje(Personaje::OtroTio);
     // The protagonist has no handlers, but takes the mouse so the scene below does not.
     image3_ = imagen("Image3", false);
-    personaje(Personaje::Morgaz, "Morgaz");
-    personaje(Personaje::Negro, "Negro");
-    personaje(Personaje::Tendero, "Tendero");
-    personaje(Personaje::Vendedor, "Vendedor");
+    personaje(Personaje::Morgaz);
+    personaje(Personaje::Negro);
+    personaje(Personaje::Tendero);
+    personaje(Personaje::Vendedor);
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
         atender([this, x, y] { partida_.moverSobreEscena(x, y); });

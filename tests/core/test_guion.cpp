@@ -1,6 +1,7 @@
 // The story tables as data, then the entries whose answer depends on the state, run through
 // the interpreter.
 #include "AzarFijo.h"
+#include "Cambios.h"
 #include "frase/Texto.h"
 #include "guion/Guion.h"
 #include "guion/Interprete.h"
@@ -135,22 +136,9 @@ TEST(Guion, SceneChangesAreTheFourteenWaysBetweenScenes) {
         Dibujo marco;
         bool operator==(const Cambio&) const = default;
     };
-    const std::vector<Cambio> esperados = {
-        {1, "IR A CALLEJON", 2, 840, 2020, Dibujo::Prota1},
-        {2, "IR A CIUDAD", 1, 6080, 1820, Dibujo::Prota3},
-        {2, "IR A EDIFICIOS", 3, 120, 2040, Dibujo::Prota1},
-        {3, "IR A CALLEJON", 2, 7560, 2020, Dibujo::Prota3},
-        {3, "IR A BAR", 5, 120, 2040, Dibujo::Prota1},
-        {3, "IR A ATRAS", 4, 120, 2040, Dibujo::Prota1},
-        {4, "IR A EDIFICIOS", 3, 7560, 2040, Dibujo::Prota3},
-        {4, "IR A CALLE", 8, 120, 1940, Dibujo::Prota1},
-        {4, "IR A TIENDA", 7, 120, 1340, Dibujo::Prota1},
-        {4, "USAR TORNILLO CON VENTANA", 6, 7560, 1840, Dibujo::Prota3},
-        {5, "IR A PUERTA", 3, 7560, 2040, Dibujo::Prota3},
-        {6, "IR A VENTANA", 4, 120, 2040, Dibujo::Prota1},
-        {7, "IR A PUERTA", 4, 7560, 2040, Dibujo::Prota3},
-        {8, "IR A ATRAS", 4, 7560, 2040, Dibujo::Prota3},
-    };
+    std::vector<Cambio> esperados;
+    for (const CasoCambio& c : cambiosDeEscena)
+        esperados.push_back({c.desde, mayusculas(c.frase), c.hacia, c.left, c.top, c.marco});
     std::vector<Cambio> hallados;
     for (int escena = 0; escena <= 8; ++escena)
         for (const Entrada& e : tabla(escena))

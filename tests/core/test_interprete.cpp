@@ -1,4 +1,5 @@
 #include "AzarFijo.h"
+#include "Cambios.h"
 #include "NombreCaso.h"
 #include "guion/Interprete.h"
 #include "partida/Partida.h"
@@ -127,14 +128,6 @@ TEST(Negativa, TimeOfDaySourceStaysInRange) {
 
 // --- scene changes ---
 
-struct CasoCambio {
-    Entero desde;
-    const char* frase;
-    Entero hacia;
-    float left, top;
-    Dibujo marco;
-};
-
 class Cambio : public ::testing::TestWithParam<CasoCambio> {};
 
 TEST_P(Cambio, PlacesTheSpriteAndTheCharactersAndStopsTheWalk) {
@@ -174,25 +167,11 @@ TEST_P(Cambio, PlacesTheSpriteAndTheCharactersAndStopsTheWalk) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LasCatorce, Cambio,
-    ::testing::Values(CasoCambio{1, "Ir a Callejon", 2, 840, 2020, Dibujo::Prota1},
-                      CasoCambio{2, "Ir a Ciudad", 1, 6080, 1820, Dibujo::Prota3},
-                      CasoCambio{2, "Ir a Edificios", 3, 120, 2040, Dibujo::Prota1},
-                      CasoCambio{3, "Ir a Callejon", 2, 7560, 2020, Dibujo::Prota3},
-                      CasoCambio{3, "Ir a Bar", 5, 120, 2040, Dibujo::Prota1},
-                      CasoCambio{3, "Ir a Atras", 4, 120, 2040, Dibujo::Prota1},
-                      CasoCambio{4, "Ir a Edificios", 3, 7560, 2040, Dibujo::Prota3},
-                      CasoCambio{4, "Ir a Calle", 8, 120, 1940, Dibujo::Prota1},
-                      CasoCambio{4, "Ir a Tienda", 7, 120, 1340, Dibujo::Prota1},
-                      CasoCambio{4, "Usar Tornillo con Ventana", 6, 7560, 1840, Dibujo::Prota3},
-                      CasoCambio{5, "Ir a Puerta", 3, 7560, 2040, Dibujo::Prota3},
-                      CasoCambio{6, "Ir a Ventana", 4, 120, 2040, Dibujo::Prota1},
-                      CasoCambio{7, "Ir a Puerta", 4, 7560, 2040, Dibujo::Prota3},
-                      CasoCambio{8, "Ir a Atras", 4, 7560, 2040, Dibujo::Prota3}),
-    [](const auto& info) {
-        return "Desde" + std::to_string(info.param.desde) + "_" + nombreCaso(info.param.frase);
-    });
+INSTANTIATE_TEST_SUITE_P(LasCatorce, Cambio, ::testing::ValuesIn(cambiosDeEscena),
+                         [](const auto& info) {
+                             return "Desde" + std::to_string(info.param.desde) + "_" +
+                                    nombreCaso(info.param.frase);
+                         });
 
 TEST(Cambio, ScrewIsUsedUpOnTheWindow) {
     Mesa m;
