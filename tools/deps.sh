@@ -1,16 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, and only those missing.
+# Installs the Debian packages the game needs, and only those missing: to build and play it, or
+# with --pruebas also to test it and its package. Says which and why before it asks for sudo.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          fonts-liberation2 fonts-inter libxkbcommon-x11-0)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+declare -A para=(
+    [cmake]="build: the build system"
+    [ninja-build]="build: runs the build"
+    [g++]="build: the C++ compiler"
+    [qt6-base-dev]="build: Qt, the windows"
+    [qt6-svg-dev]="build: Qt SVG, the pictures"
+    [libgl-dev]="build: needed by Qt's CMake files"
+    [fontconfig]="build: finds the fonts (fc-match)"
+    [fonts-liberation2]="build: Liberation Sans, embedded in the game"
+    [fonts-inter]="build: Inter, embedded in the game"
+    [libxkbcommon-x11-0]="play: the keyboard under X11"
+)
+paquetes=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fontconfig fonts-liberation2
+          fonts-inter libxkbcommon-x11-0)
+if [ "${1:-}" = --pruebas ]; then
+    para+=(
+        [libgtest-dev]="tests: GoogleTest, the tests of the rules"
+        [dpkg-dev]="tests: dpkg-shlibdeps, the dependencies of the Debian package"
+        [desktop-file-utils]="tests: desktop-file-validate, checks the menu entry"
+        [appstream]="tests: appstreamcli, checks the software-centre entry"
+        [man-db]="tests: man, checks the manual page"
+    )
+    paquetes+=(libgtest-dev dpkg-dev desktop-file-utils appstream man-db)
 fi
+
+faltan=()
+for p in "${paquetes[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+((${#faltan[@]})) || exit 0
+
+echo "These Debian packages are missing and will be installed with apt-get:"
+for p in "${faltan[@]}"; do
+    printf '  %-20s %s\n' "$p" "${para[$p]}"
+done
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+    echo "apt-get needs root: sudo may ask for your password."
+fi
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltan[@]}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Builds the game and starts it. Playing needs neither the tests nor GoogleTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
-cmake --preset default >/dev/null
+cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset default --target brunzo
-exec ./build/brunzo
+exec ./build/brunzo "$@"

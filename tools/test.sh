@@ -2,11 +2,12 @@
 # Builds everything and runs every test headless, then again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
+bash tools/deps.sh --pruebas
 export QT_QPA_PLATFORM=offscreen
-cmake --preset default >/dev/null
+# Testing is turned on here, as tools/play.sh turns it off in the same build folder.
+cmake --preset default -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset default
 ctest --preset default
-cmake --preset asan >/dev/null
+cmake --preset asan -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset asan
 ctest --preset asan

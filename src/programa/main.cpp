@@ -1,4 +1,5 @@
 // El Tío Brunzo: the program starts on the title window; everything else answers its buttons.
+#include "programa/Opciones.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Primero.h"
@@ -6,7 +7,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    brunzo::ayudaSinPantalla(argc, argv);
     QApplication app(argc, argv);
+    brunzo::Opciones opciones;
+    if (const auto salir = brunzo::leerLineaDeOrdenes(app, opciones))
+        return *salir;
     brunzo::fuentes::registrar();
     QApplication::setWindowIcon(brunzo::iconoDelJuego());
     brunzo::Primero primero;
