@@ -73,9 +73,20 @@ void granear(QImage& im, int celda) {
     constexpr std::uint32_t semilla = 0x4272756eU;
     const int w = im.width();
     const int h = im.height();
+    // One shift per cell of a row of cells, worked out once for all its pixels.
+    std::vector<int> desvios(static_cast<std::size_t>((w + celda - 1) / celda));
     for (int y = 0; y < h; ++y) {
         auto* fila = reinterpret_cast<QRgb*>(im.scanLine(y));
-        const auto cy = static_cast<std::uint32_t>(y / celda);
+        if (y % celda == 0) {
+            const auto cy = static_cast<std::uint32_t>(y / celda);
+            for (std::size_t cx = 0; cx < desvios.size(); ++cx) {
+                const std::uint32_t n = mezclar(static_cast<std::uint32_t>(cx) * 0x9E3779B1U ^
+                                                (cy + semilla) * 0x85EBCA77U);
+                // -9..+9, with most cells close to zero
+                desvios[cx] = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
+                              static_cast<int>((n >> 16) % 7U) - 9;
+            }
+        }
         for (int x = 0; x < w; ++x) {
             const QRgb c = fila[x];
             const int a = qAlpha(c);
@@ -84,11 +95,7 @@ void granear(QImage& im, int celda) {
             const int r = qRed(c), g = qGreen(c), b = qBlue(c);
             if (r + g + b < 120) // ink stays ink
                 continue;
-            const auto cx = static_cast<std::uint32_t>(x / celda);
-            const std::uint32_t n = mezclar(cx * 0x9E3779B1U ^ (cy + semilla) * 0x85EBCA77U);
-            // -9..+9, with most cells close to zero
-            const int d = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
-                          static_cast<int>((n >> 16) % 7U) - 9;
+            const int d = desvios[static_cast<std::size_t>(x / celda)];
             fila[x] = qRgb(std::clamp(r + d, 0, 255), std::clamp(g + d, 0, 255),
                            std::clamp(b + d, 0, 255));
         }
