@@ -1,5 +1,7 @@
 #include "ventanas/Dibujos.h"
 
+#include "ventanas/Escala.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -67,8 +69,9 @@ std::uint32_t mezclar(std::uint32_t x) {
     return x;
 }
 
-// Painted grain: every cell of dpr x dpr device pixels gets one small shift of lightness, so
-// the grain is the same at every pixel ratio. Ink and transparent pixels keep their colour.
+// Painted grain: every cell of dpr x dpr device pixels (times the zoom) gets one small shift of
+// lightness, so the grain is the same at every pixel ratio and size. Ink and transparent pixels
+// keep their colour.
 void granear(QImage& im, int celda) {
     constexpr std::uint32_t semilla = 0x4272756eU;
     const int w = im.width();
@@ -179,12 +182,14 @@ QSize tamanoNatural(Dibujo d) {
     return {0, 0};
 }
 
-QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
     if (dpr <= 0)
         dpr = 1;
+    if (zoom <= 0)
+        zoom = 1;
     if (d == Dibujo::Tela)
         return pintarTela(dpr);
-    const QSize logico = tamano.isEmpty() ? tamanoNatural(d) : tamano;
+    const QSize logico = escala::aPixeles(tamano.isEmpty() ? tamanoNatural(d) : tamano, zoom);
     if (logico.isEmpty())
         return {};
     const Fuente f = fuente(d);
@@ -211,22 +216,22 @@ QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
     if (f.espejo)
         im = im.mirrored(true, false);
     if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
-        granear(im, std::max(1, static_cast<int>(std::lround(dpr))));
+        granear(im, std::max(1, static_cast<int>(std::lround(dpr * zoom))));
     im.setDevicePixelRatio(dpr);
     return im;
 }
 
-QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
-    return QPixmap::fromImage(pintarDibujo(d, dpr, tamano));
+QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
+    return QPixmap::fromImage(pintarDibujo(d, dpr, tamano, zoom));
 }
 
-std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr) {
+std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr, qreal zoom) {
     // Images may be painted on any thread; pixmaps only on this one.
     std::vector<QImage> imagenes(pedidos.size());
     std::atomic<std::size_t> siguiente{0};
     auto pintar = [&] {
         for (std::size_t i; (i = siguiente++) < pedidos.size();)
-            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano);
+            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano, zoom);
     };
     if (std::thread::hardware_concurrency() > 1 && pedidos.size() > 1) {
         std::thread ayudante(pintar);
