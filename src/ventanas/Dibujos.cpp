@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -226,6 +230,14 @@ QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
 }
 
 std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr, qreal zoom) {
+#ifdef __GLIBC__
+    // Every zoom frees the pictures and makes larger or smaller ones. Left to itself, glibc
+    // raises its mmap threshold past a freed picture's size, and the next ones land in the heap,
+    // where the holes they leave stay resident; with the threshold fixed at its usual value each
+    // picture keeps a mapping of its own, given back whole when it is freed.
+    static const bool umbralFijo = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)umbralFijo;
+#endif
     // Images may be painted on any thread; pixmaps only on this one.
     std::vector<QImage> imagenes(pedidos.size());
     std::atomic<std::size_t> siguiente{0};
