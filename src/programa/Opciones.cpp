@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "programa/Opciones.h"
 
+#include "ventanas/Escala.h"
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -37,29 +39,27 @@ template <typename T> auto poner(T Opciones::*campo, T valor) {
     };
 }
 
-// For a whole number from `desde` to `hasta`.
-template <typename T> auto numero(T Opciones::*campo, T desde, T hasta) {
-    return [campo, desde, hasta](const QString& valor, Opciones& o) {
-        bool bien = false;
-        const qlonglong n = valor.toLongLong(&bien);
-        if (!bien || n < desde || n > hasta)
-            return QStringLiteral("«%1» no vale, tiene que ser un número del %2 al %3.")
-                .arg(valor)
-                .arg(desde)
-                .arg(hasta);
-        o.*campo = static_cast<T>(n);
+// For the size: a number from 1 to 4, with a point or a comma ("1.5", "1,5").
+auto tamano(std::optional<double> Opciones::*campo) {
+    return [campo](const QString& valor, Opciones& o) {
+        const std::optional<double> f = escala::leer(valor);
+        if (!f)
+            return QStringLiteral("«%1» no vale, tiene que ser un número del 1 al 4.").arg(valor);
+        o.*campo = *f;
         return QString();
     };
 }
 
-// The game's options, one entry each, beside the field each sets in Opciones. For example:
-//   {{QStringLiteral("pantalla-completa"), QStringLiteral("Juega a pantalla completa.")},
-//    poner(&Opciones::pantallaCompleta, true)},
-//   {{QStringLiteral("escala"), QStringLiteral("Dibuja el juego N veces más grande."),
-//     QStringLiteral("N")},
-//    numero(&Opciones::escala, 1, 4)},
+// The game's options, one entry each, beside the field each sets in Opciones.
 const std::vector<Opcion>& opcionesDelJuego() {
-    static const std::vector<Opcion> tabla{};
+    static const std::vector<Opcion> tabla{
+        {{QStringLiteral("escala"),
+          QStringLiteral("Dibuja el juego N veces más grande, de 1 a 4 (1.5: al 150 %)."),
+          QStringLiteral("N")},
+         tamano(&Opciones::escala)},
+        {{QStringLiteral("pantalla-completa"), QStringLiteral("Juega a pantalla completa.")},
+         poner(&Opciones::pantallaCompleta, true)},
+    };
     return tabla;
 }
 

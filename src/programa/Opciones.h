@@ -13,7 +13,10 @@ class QApplication;
 namespace brunzo {
 
 // What the command line asks of the game. Each option of the table in Opciones.cpp sets a field.
-struct Opciones {};
+struct Opciones {
+    std::optional<double> escala;  // --escala N: the size to start at
+    bool pantallaCompleta = false; // --pantalla-completa
+};
 
 // Call before QApplication: a line asking for the help or the version needs no display, so it
 // gets the offscreen platform unless one was chosen. Those lines never start the game.

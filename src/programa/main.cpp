@@ -1,7 +1,9 @@
 // El Tío Brunzo: the program starts on the title window; everything else answers its buttons.
 #include "programa/Opciones.h"
 #include "ventanas/Dibujos.h"
+#include "ventanas/Escala.h"
 #include "ventanas/Fuentes.h"
+#include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 
 #include <QApplication>
@@ -12,6 +14,9 @@ int main(int argc, char* argv[]) {
     brunzo::Opciones opciones;
     if (const auto salir = brunzo::leerLineaDeOrdenes(app, opciones))
         return *salir;
+    if (opciones.escala)
+        brunzo::escala::fijar(*opciones.escala);
+    brunzo::Juego::empezarEnPantallaCompleta(opciones.pantallaCompleta);
     brunzo::fuentes::registrar();
     QApplication::setWindowIcon(brunzo::iconoDelJuego());
     brunzo::Primero primero;

@@ -1,9 +1,15 @@
 #include "ventanas/Dibujos.h"
 
+#include "ventanas/Escala.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -67,15 +73,27 @@ std::uint32_t mezclar(std::uint32_t x) {
     return x;
 }
 
-// Painted grain: every cell of dpr x dpr device pixels gets one small shift of lightness, so
-// the grain is the same at every pixel ratio. Ink and transparent pixels keep their colour.
+// Painted grain: every cell of dpr x dpr device pixels (times the zoom) gets one small shift of
+// lightness, so the grain is the same at every pixel ratio and size. Ink and transparent pixels
+// keep their colour.
 void granear(QImage& im, int celda) {
     constexpr std::uint32_t semilla = 0x4272756eU;
     const int w = im.width();
     const int h = im.height();
+    // One shift per cell of a row of cells, worked out once for all its pixels.
+    std::vector<int> desvios(static_cast<std::size_t>((w + celda - 1) / celda));
     for (int y = 0; y < h; ++y) {
         auto* fila = reinterpret_cast<QRgb*>(im.scanLine(y));
-        const auto cy = static_cast<std::uint32_t>(y / celda);
+        if (y % celda == 0) {
+            const auto cy = static_cast<std::uint32_t>(y / celda);
+            for (std::size_t cx = 0; cx < desvios.size(); ++cx) {
+                const std::uint32_t n = mezclar(static_cast<std::uint32_t>(cx) * 0x9E3779B1U ^
+                                                (cy + semilla) * 0x85EBCA77U);
+                // -9..+9, with most cells close to zero
+                desvios[cx] = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
+                              static_cast<int>((n >> 16) % 7U) - 9;
+            }
+        }
         for (int x = 0; x < w; ++x) {
             const QRgb c = fila[x];
             const int a = qAlpha(c);
@@ -84,11 +102,7 @@ void granear(QImage& im, int celda) {
             const int r = qRed(c), g = qGreen(c), b = qBlue(c);
             if (r + g + b < 120) // ink stays ink
                 continue;
-            const auto cx = static_cast<std::uint32_t>(x / celda);
-            const std::uint32_t n = mezclar(cx * 0x9E3779B1U ^ (cy + semilla) * 0x85EBCA77U);
-            // -9..+9, with most cells close to zero
-            const int d = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
-                          static_cast<int>((n >> 16) % 7U) - 9;
+            const int d = desvios[static_cast<std::size_t>(x / celda)];
             fila[x] = qRgb(std::clamp(r + d, 0, 255), std::clamp(g + d, 0, 255),
                            std::clamp(b + d, 0, 255));
         }
@@ -172,12 +186,14 @@ QSize tamanoNatural(Dibujo d) {
     return {0, 0};
 }
 
-QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
     if (dpr <= 0)
         dpr = 1;
+    if (zoom <= 0)
+        zoom = 1;
     if (d == Dibujo::Tela)
         return pintarTela(dpr);
-    const QSize logico = tamano.isEmpty() ? tamanoNatural(d) : tamano;
+    const QSize logico = escala::aPixeles(tamano.isEmpty() ? tamanoNatural(d) : tamano, zoom);
     if (logico.isEmpty())
         return {};
     const Fuente f = fuente(d);
@@ -204,22 +220,30 @@ QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano) {
     if (f.espejo)
         im = im.mirrored(true, false);
     if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
-        granear(im, std::max(1, static_cast<int>(std::lround(dpr))));
+        granear(im, std::max(1, static_cast<int>(std::lround(dpr * zoom))));
     im.setDevicePixelRatio(dpr);
     return im;
 }
 
-QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano) {
-    return QPixmap::fromImage(pintarDibujo(d, dpr, tamano));
+QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
+    return QPixmap::fromImage(pintarDibujo(d, dpr, tamano, zoom));
 }
 
-std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr) {
+std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr, qreal zoom) {
+#ifdef __GLIBC__
+    // Every zoom frees the pictures and makes larger or smaller ones. Left to itself, glibc
+    // raises its mmap threshold past a freed picture's size, and the next ones land in the heap,
+    // where the holes they leave stay resident; with the threshold fixed at its usual value each
+    // picture keeps a mapping of its own, given back whole when it is freed.
+    static const bool umbralFijo = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)umbralFijo;
+#endif
     // Images may be painted on any thread; pixmaps only on this one.
     std::vector<QImage> imagenes(pedidos.size());
     std::atomic<std::size_t> siguiente{0};
     auto pintar = [&] {
         for (std::size_t i; (i = siguiente++) < pedidos.size();)
-            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano);
+            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano, zoom);
     };
     if (std::thread::hardware_concurrency() > 1 && pedidos.size() > 1) {
         std::thread ayudante(pintar);

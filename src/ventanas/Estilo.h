@@ -1,6 +1,7 @@
 #pragma once
 // The system colours the windows use, fixed so the game looks the same on every desktop.
 #include "ventanas/Disposicion.h"
+#include "ventanas/Escala.h"
 
 #include <QColor>
 #include <QRect>
@@ -13,13 +14,7 @@ inline const QColor menu{224, 224, 224};                // light text of the bot
 inline const QColor textoTituloInactivo{192, 192, 192}; // sentence line and name label
 inline const QColor textoBoton{0, 0, 0};                // the game window's back colour
 
-// Controls are laid out in twips; a widget stands at twips / 15.
-constexpr QRect enPixeles(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-constexpr QRect enPixeles(const disposicion::Sitio& s) {
-    return enPixeles(s.left, s.top, s.width, s.height);
-}
+// Controls are laid out in twips; a widget stands at twips / 15, times the zoom.
+using escala::enPixeles;
 
 } // namespace brunzo::estilo

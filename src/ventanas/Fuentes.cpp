@@ -1,8 +1,11 @@
 #include "ventanas/Fuentes.h"
 
+#include "ventanas/Escala.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 
 namespace brunzo::fuentes {
 
@@ -19,7 +22,7 @@ QString cargar(const char* recurso, const char* porDefecto) {
 
 QFont hacer(const QString& familia, int px, QFont::Weight peso, bool cursiva = false) {
     QFont f(familia);
-    f.setPixelSize(px);
+    f.setPixelSize(escala::aPixeles(px));
     f.setWeight(peso);
     f.setItalic(cursiva);
     f.setStyleStrategy(QFont::PreferAntialias);
@@ -37,6 +40,15 @@ void registrar() {
     cargar(":/fonts/sans-bold.ttf", "Liberation Sans");
     tituloFamilia = cargar(":/fonts/title.otf", "Inter");
     QApplication::setFont(dialogo());
+    // Buttons and lists take their window's font, the application's: it grows with the zoom
+    // before the windows lay themselves out again. A new application font reaches only windows
+    // made after it, so the open ones are told too.
+    QObject::connect(&escala::aviso(), &escala::Aviso::cambiada, qApp, [] {
+        QApplication::setFont(dialogo());
+        const auto ventanas = QApplication::topLevelWidgets();
+        for (QWidget* w : ventanas)
+            w->setFont(dialogo());
+    });
 }
 
 QFont dialogo() { return hacer(sans, 11, QFont::Normal); }

@@ -1,6 +1,6 @@
 #pragma once
 // The fonts of the windows. Only the embedded faces are used, so the game looks the same on
-// every machine; the sizes are the old point sizes at 96 dpi.
+// every machine; the sizes are the old point sizes at 96 dpi, times the zoom.
 #include <QFont>
 
 namespace brunzo::fuentes {

@@ -1,13 +1,11 @@
 #include "ventanas/Imagen.h"
 
+#include "ventanas/Escala.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace brunzo {
-
-namespace {
-constexpr float TwipsPorPixel = 15.0f;
-}
 
 Imagen::Imagen(QWidget* padre) : QWidget(padre) {
     setMouseTracking(true);
@@ -37,15 +35,13 @@ void Imagen::paintEvent(QPaintEvent*) {
 void Imagen::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const QPointF q = e->position();
-    emit movido(static_cast<float>(q.x()) * TwipsPorPixel,
-                static_cast<float>(q.y()) * TwipsPorPixel);
+    emit movido(escala::aTwips(q.x()), escala::aTwips(q.y()));
 }
 
 void Imagen::mousePressEvent(QMouseEvent* e) {
     e->accept();
     const QPointF q = e->position();
-    emit pulsado(static_cast<float>(q.x()) * TwipsPorPixel,
-                 static_cast<float>(q.y()) * TwipsPorPixel);
+    emit pulsado(escala::aTwips(q.x()), escala::aTwips(q.y()));
 }
 
 void Imagen::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }

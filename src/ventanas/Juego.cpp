@@ -2,6 +2,7 @@
 
 #include "guion/Lugares.h"
 #include "ventanas/Dibujos.h"
+#include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
@@ -15,7 +16,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,7 @@ using estilo::enPixeles;
 namespace {
 
 bool relojDePrueba = false;
+bool completaAlEmpezar = false;
 
 // The scene area shows the 601 x 273 scenes stretched to its own 605 x 277 pixels.
 constexpr QSize TamanoEscena{605, 277};
@@ -46,6 +50,8 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
 
 void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
 
+void Juego::empezarEnPantallaCompleta(bool completa) { completaAlEmpezar = completa; }
+
 Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
     fuentes::registrar();
     setObjectName(QStringLiteral("Juego"));
@@ -57,6 +63,9 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                  pantalla->availableGeometry())
                  .topLeft());
+    // Opening in full screen: the pictures are made once, at the screen's factor.
+    if (completaAlEmpezar && screen())
+        escala::ponerPantallaCompleta(escala::ajuste(screen()->geometry().size()));
 
     cargarDibujos();
     construir();
@@ -69,13 +78,28 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     partida_.cargar();
     mostrar();
     rearmar();
+
+    connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Juego::cambiarEscala);
+    escala::teclas(this);
+    auto* alternar = new QShortcut(this);
+    alternar->setKeys({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                       QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    connect(alternar, &QShortcut::activated, this,
+            [this] { setPantallaCompleta(!isFullScreen()); });
+    salirConEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    salirConEscape_->setEnabled(false);
+    connect(salirConEscape_, &QShortcut::activated, this, [this] { setPantallaCompleta(false); });
+    if (completaAlEmpezar)
+        setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 Juego::~Juego() = default;
 
-void Juego::cargarDibujos() {
+void Juego::cargarDibujos(bool conTela) {
     // The cloth and the scenes first: they are the slowest, and share out best that way.
-    std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}}};
+    std::vector<PedidoDibujo> pedidos;
+    if (conTela)
+        pedidos.push_back({Dibujo::Tela, {}});
     for (int i = 1; i < NumeroDeDibujos; ++i) {
         const auto d = static_cast<Dibujo>(i);
         if (esEscena(d))
@@ -94,10 +118,71 @@ void Juego::cargarDibujos() {
                 pedidos.push_back({d, {}});
         }
     }
-    std::vector<QPixmap> hechos = hacerDibujos(pedidos, devicePixelRatioF());
+    std::vector<QPixmap> hechos = hacerDibujos(pedidos, devicePixelRatioF(), escala::factor());
     for (std::size_t i = 0; i < pedidos.size(); ++i)
         dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
-    tela_ = pixmap(Dibujo::Tela);
+    if (conTela)
+        tela_ = pixmap(Dibujo::Tela);
+}
+
+void Juego::cambiarEscala() {
+    if (salida::terminado())
+        return;
+    // The controls go on showing the old pictures until they are handed the new ones, and with
+    // updates off nothing is drawn half way. The holders let theirs go first, so only the shown
+    // ones are kept twice meanwhile.
+    for (QPixmap& d : dibujos_)
+        if (d.cacheKey() != tela_.cacheKey())
+            d = QPixmap();
+    cargarDibujos(false);
+    setUpdatesEnabled(false);
+    if (!escala::enPantallaCompleta())
+        escala::conservarCentro(this, enPixeles(disposicion::juego).size());
+    disponer();
+    setUpdatesEnabled(true);
+}
+
+void Juego::disponer() {
+    const QSize juego = enPixeles(disposicion::juego).size();
+    origen_ = escala::enPantallaCompleta()
+                  ? QPoint((width() - juego.width()) / 2, (height() - juego.height()) / 2)
+                  : QPoint();
+    image2_->setDibujo(pixmap(Dibujo::Rotulo));
+    for (const FichaPersonaje& f : personajes())
+        if (f.personaje != Personaje::Perro)
+            personajes_[static_cast<std::size_t>(f.personaje)]->setDibujo(pixmap(f.dibujo));
+    for (const disposicion::Sitio& s : disposicion::controlesJuego) {
+        auto* w = findChild<QWidget*>(
+            QString::fromLatin1(s.nombre.data(), static_cast<qsizetype>(s.nombre.size())),
+            Qt::FindDirectChildrenOnly);
+        QRect r = enPixeles(s).translated(origen_);
+        // Images without stretch keep the size of their picture.
+        if (auto* i = qobject_cast<Imagen*>(w); i && !i->estirar() && !i->dibujo().isNull())
+            r.setSize(i->dibujo().deviceIndependentSize().toSize());
+        w->setGeometry(r);
+    }
+    for (QLabel* l : {muestra_, acciones_, label2_, label3_})
+        l->setFont(fuentes::negrita13());
+    for (QLabel* l : {muestra_, acciones_}) {
+        l->setLineWidth(std::max(1, escala::aPixeles(1)));
+        l->setIndent(escala::aPixeles(2));
+    }
+    mostrar(); // the scene, the sprite and the dog on their new pictures; the sprite in its place
+}
+
+void Juego::setPantallaCompleta(bool completa) {
+    if (salida::terminado() || completa == isFullScreen())
+        return;
+    if (completa)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void Juego::ajustarPantallaCompleta() {
+    // The window as the system made it: normally the whole screen.
+    escala::ponerPantallaCompleta(escala::ajuste(size()));
+    disponer(); // the layout's corner follows the window's size, whether the factor changed or not
 }
 
 void Juego::construir() {
@@ -302,8 +387,8 @@ void Juego::avanzarReloj(std::int64_t ms) {
 void Juego::mostrar() {
     image1_->setDibujo(pixmap(partida_.escena));
     image3_->setDibujo(pixmap(partida_.prota.dibujo));
-    image3_->move(static_cast<int>(std::lround(partida_.prota.left / 15.0f)),
-                  static_cast<int>(std::lround(partida_.prota.top / 15.0f)));
+    image3_->move(origen_ + QPoint(escala::aPixeles(partida_.prota.left / 15.0f),
+                                   escala::aPixeles(partida_.prota.top / 15.0f)));
     personajes_[static_cast<std::size_t>(Personaje::Perro)]->setDibujo(pixmap(partida_.perro));
     for (std::size_t i = 0; i < personajes_.size(); ++i)
         personajes_[i]->setVisible(partida_.visible[i]);
@@ -330,7 +415,41 @@ void Juego::mostrarFin() {
 void Juego::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), estilo::textoBoton);
+    // The cloth's streaks are cells of one colour each: scaled pixel by pixel they stay sharp.
+    p.scale(escala::factor(), escala::factor());
     p.drawPixmap(0, 0, tela_);
+}
+
+void Juego::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Only full screen follows the window's size; a window resized by hand keeps its layout.
+    if (isFullScreen())
+        ajustarPantallaCompleta();
+}
+
+void Juego::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !salirConEscape_)
+        return;
+    const bool antes = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowFullScreen;
+    const bool ahora = isFullScreen();
+    if (antes == ahora)
+        return;
+    salirConEscape_->setEnabled(ahora);
+    if (ahora) {
+        normal_ = normalGeometry();
+        // The system resizes the window after this; only a window that already fills the screen
+        // gets no resize to follow.
+        if (screen() && size() == screen()->geometry().size())
+            ajustarPantallaCompleta();
+        return;
+    }
+    // Back to the chosen size, in the place the window had before.
+    escala::quitarPantallaCompleta();
+    QRect r(QPoint(), enPixeles(disposicion::juego).size());
+    r.moveCenter(normal_.center());
+    setGeometry(r);
+    disponer();
 }
 
 void Juego::hideEvent(QHideEvent* e) {

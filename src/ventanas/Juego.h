@@ -13,6 +13,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QShortcut;
 
 namespace brunzo {
 
@@ -41,6 +42,12 @@ class Juego : public QWidget {
     // Whether the pump is armed (a core timer is enabled and real time drives the clock).
     bool bombaArmada() const { return bomba_.isActive(); }
 
+    // With this set before the window is created, it opens in full screen.
+    static void empezarEnPantallaCompleta(bool completa);
+    // Full screen shows the game as large as the screen allows, centred on the cloth; F11 and
+    // Alt + Enter switch, Esc leaves.
+    void setPantallaCompleta(bool completa);
+
   signals:
     void menu(); // "Menú": the title window shows itself again
 
@@ -48,10 +55,16 @@ class Juego : public QWidget {
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void construir();
-    void cargarDibujos();
+    void cargarDibujos(bool conTela = true);
+    // A new zoom: the pictures made afresh, then every control placed again in one go.
+    void cambiarEscala();
+    void disponer();
+    void ajustarPantallaCompleta();
     // Every input handler: catch the clock up with real time, run the core call, show the
     // result and re-arm the pump. Nothing runs once the program is ending.
     template <class F> void atender(F&& llamada);
@@ -64,6 +77,9 @@ class Juego : public QWidget {
     Partida partida_;
     std::array<QPixmap, NumeroDeDibujos> dibujos_;
     QPixmap tela_;
+    QPoint origen_; // the layout's top-left corner: away from the window's only in full screen
+    QRect normal_;  // where the window stood before full screen
+    QShortcut* salirConEscape_ = nullptr;
 
     QTimer bomba_;
     QElapsedTimer cronometro_;

@@ -1,6 +1,7 @@
 #include "ventanas/Primero.h"
 
 #include "ventanas/Dibujos.h"
+#include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
@@ -21,6 +22,14 @@ using estilo::enPixeles;
 namespace {
 QRect sitio(const char* nombre) {
     return enPixeles(disposicion::sitio(disposicion::controlesPrimero, nombre));
+}
+
+// The title picture, stretched to its control at the current zoom.
+QPixmap dibujoPortada(qreal dpr) {
+    return hacerDibujo(
+        Dibujo::Portada, dpr,
+        escala::enPixeles(disposicion::sitio(disposicion::controlesPrimero, "Image1"), 1).size(),
+        escala::factor());
 }
 } // namespace
 
@@ -51,7 +60,7 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     portada->setObjectName(QStringLiteral("Image1"));
     portada->setEstirar(true);
     portada->setGeometry(sitio("Image1"));
-    portada->setDibujo(hacerDibujo(Dibujo::Portada, devicePixelRatioF(), portada->size()));
+    portada->setDibujo(dibujoPortada(devicePixelRatioF()));
 
     auto* titulo = new QLabel(QStringLiteral("\" EL TÍO BRUNZO \""), this);
     titulo->setObjectName(QStringLiteral("Label1"));
@@ -81,6 +90,19 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     setTabOrder(jugarBoton, historiaBoton);
     setTabOrder(historiaBoton, salirBoton);
     jugarBoton->setFocus();
+
+    connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Primero::cambiarEscala);
+    escala::teclas(this);
+}
+
+void Primero::cambiarEscala() {
+    const QPixmap dibujo = dibujoPortada(devicePixelRatioF());
+    setUpdatesEnabled(false);
+    escala::conservarCentro(this, enPixeles(disposicion::primero).size());
+    escala::colocar(this, disposicion::controlesPrimero);
+    findChild<QLabel*>(QStringLiteral("Label1"))->setFont(fuentes::titulo());
+    findChild<Imagen*>(QStringLiteral("Image1"))->setDibujo(dibujo);
+    setUpdatesEnabled(true);
 }
 
 Primero::~Primero() = default;
@@ -92,8 +114,14 @@ void Primero::jugar() {
     if (!juego_) {
         juego_ = std::make_unique<Juego>();
         connect(juego_.get(), &Juego::menu, this, [this] {
-            if (!salida::terminado())
-                show();
+            if (salida::terminado())
+                return;
+            if (juego_->isFullScreen()) { // over the middle of the screen the game filled
+                QRect r(QPoint(), frameGeometry().size());
+                r.moveCenter(juego_->geometry().center());
+                move(r.topLeft());
+            }
+            show();
         });
     }
     juego_->show();

@@ -24,6 +24,7 @@ class Primero : public QWidget {
 
   private:
     void jugar();
+    void cambiarEscala();
     void historia();
 
     std::unique_ptr<Juego> juego_;

@@ -2,6 +2,7 @@
 
 #include "guion/Nombres.h"
 #include "ventanas/Dibujos.h"
+#include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
@@ -63,20 +64,12 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     auto* figura = new Imagen(this);
     figura->setObjectName(QStringLiteral("Image1"));
     figura->setGeometry(sitio("Image1"));
-    figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF()));
+    figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF(), {}, escala::factor()));
 
-    QLabel* enhorabuena =
-        etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"));
-    QFont subrayada = fuentes::negrita16();
-    subrayada.setUnderline(true);
-    enhorabuena->setFont(subrayada);
-
-    QLabel* texto = etiqueta("Label2", textoFinal());
-    texto->setWordWrap(true);
-    texto->setFont(fuentes::dialogo());
-
-    QLabel* fin = etiqueta("Label3", QStringLiteral("FIN"));
-    fin->setFont(fuentes::negrita16());
+    etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"));
+    etiqueta("Label2", textoFinal())->setWordWrap(true);
+    etiqueta("Label3", QStringLiteral("FIN"));
+    ponerFuentes();
 
     auto* boton = new QPushButton(QStringLiteral("Fin"), this);
     boton->setObjectName(QStringLiteral("Command1"));
@@ -85,6 +78,28 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     boton->setDefault(true);
     connect(boton, &QPushButton::clicked, this, [] { salida::terminar(); });
     boton->setFocus();
+
+    connect(&escala::aviso(), &escala::Aviso::cambiada, this, &YasTa::cambiarEscala);
+    escala::teclas(this);
+}
+
+void YasTa::ponerFuentes() {
+    QFont subrayada = fuentes::negrita16();
+    subrayada.setUnderline(true);
+    findChild<QLabel*>(QStringLiteral("Label1"))->setFont(subrayada);
+    findChild<QLabel*>(QStringLiteral("Label2"))->setFont(fuentes::dialogo());
+    findChild<QLabel*>(QStringLiteral("Label3"))->setFont(fuentes::negrita16());
+}
+
+void YasTa::cambiarEscala() {
+    const QPixmap figura =
+        hacerDibujo(Dibujo::Despedida, devicePixelRatioF(), {}, escala::factor());
+    setUpdatesEnabled(false);
+    escala::conservarCentro(this, enPixeles(disposicion::yasta).size());
+    escala::colocar(this, disposicion::controlesYasta);
+    ponerFuentes();
+    findChild<Imagen*>(QStringLiteral("Image1"))->setDibujo(figura);
+    setUpdatesEnabled(true);
 }
 
 void YasTa::reject() { salida::terminar(); }

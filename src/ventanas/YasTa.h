@@ -20,6 +20,10 @@ class YasTa : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void ponerFuentes();
+    void cambiarEscala();
 };
 
 } // namespace brunzo

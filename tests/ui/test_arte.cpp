@@ -144,10 +144,54 @@ class TestArte : public QObject {
         QCOMPARE(p.deviceIndependentSize().toSize(), tamanoNatural(d));
     }
 
+    // At a zoom the picture is as many logical pixels larger, rounded as the windows round their
+    // controls, at the same pixel ratio; the cloth stays 1000 x 1000 (the window scales it).
+    void tamanosConZoom_data() {
+        QTest::addColumn<int>("dibujo");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("Prota1 125 %") << int(Dibujo::Prota1) << 1.25 << QSize(75, 163);
+        QTest::newRow("Negro 125 %") << int(Dibujo::Negro) << 1.25 << QSize(99, 148);
+        QTest::newRow("Negro 250 %") << int(Dibujo::Negro) << 2.5 << QSize(198, 295);
+        QTest::newRow("Tendero 300 %") << int(Dibujo::Tendero) << 3.0 << QSize(300, 354);
+        QTest::newRow("Rotulo 150 %") << int(Dibujo::Rotulo) << 1.5 << QSize(255, 213);
+        QTest::newRow("Uno 150 %") << int(Dibujo::Uno) << 1.5 << QSize(902, 410);
+        QTest::newRow("Tela 200 %") << int(Dibujo::Tela) << 2.0 << QSize(1000, 1000);
+    }
+    void tamanosConZoom() {
+        QFETCH(int, dibujo);
+        QFETCH(qreal, zoom);
+        QFETCH(QSize, tamano);
+        const QPixmap p = hacerDibujo(static_cast<Dibujo>(dibujo), 1, {}, zoom);
+        QCOMPARE(p.devicePixelRatio(), 1.0);
+        QCOMPARE(p.size(), tamano);
+    }
+
+    // A picture at 200 % is painted afresh, not enlarged: the same pixels, grain included, as
+    // on a screen of twice the pixel ratio.
+    void alDobleComoEnPantallaDoble_data() {
+        QTest::addColumn<int>("dibujo");
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("Tres") << int(Dibujo::Tres) << QSize(605, 277);
+        QTest::newRow("Prota4") << int(Dibujo::Prota4) << QSize();
+        QTest::newRow("Portada") << int(Dibujo::Portada) << QSize(304, 228);
+    }
+    void alDobleComoEnPantallaDoble() {
+        QFETCH(int, dibujo);
+        QFETCH(QSize, tamano);
+        const auto d = static_cast<Dibujo>(dibujo);
+        QImage conZoom = hacerDibujo(d, 1, tamano, 2).toImage();
+        const QImage doble = hacerDibujo(d, 2, tamano).toImage();
+        conZoom.setDevicePixelRatio(2);
+        QCOMPARE(conZoom, doble);
+    }
+
     void escenaEstirada() {
         const QPixmap p = hacerDibujo(Dibujo::Tres, 2, QSize(605, 277));
         QCOMPARE(p.size(), QSize(1210, 554));
         QCOMPARE(p.devicePixelRatio(), 2.0);
+        // At 125 % on a 2x screen: the scene area's 756 x 346 pixels, twice over.
+        QCOMPARE(hacerDibujo(Dibujo::Cinco, 2, QSize(605, 277), 1.25).size(), QSize(1512, 692));
         QCOMPARE(hacerDibujo(Dibujo::Ninguno, 1).isNull(), true);
     }
 
@@ -331,13 +375,13 @@ class TestArte : public QObject {
                                                 {Dibujo::Prota3, {}},
                                                 {Dibujo::Uno, QSize(605, 277)},
                                                 {Dibujo::Chucho2, {}}};
-        for (const qreal dpr : {1.0, 2.0}) {
-            const std::vector<QPixmap> hechos = hacerDibujos(pedidos, dpr);
+        for (const auto& [dpr, zoom] : {std::pair{1.0, 1.0}, {2.0, 1.0}, {1.0, 1.5}}) {
+            const std::vector<QPixmap> hechos = hacerDibujos(pedidos, dpr, zoom);
             QCOMPARE(hechos.size(), pedidos.size());
             for (std::size_t i = 0; i < pedidos.size(); ++i) {
                 QCOMPARE(hechos[i].devicePixelRatio(), dpr);
                 QCOMPARE(hechos[i].toImage(),
-                         hacerDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano).toImage());
+                         hacerDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano, zoom).toImage());
             }
         }
     }

@@ -1,0 +1,166 @@
+#include "ventanas/Escala.h"
+
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QString>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brunzo::escala {
+
+namespace {
+
+constexpr double TwipsPorPixel = 15.0;
+// Two factors closer than this are the same step.
+constexpr double Holgura = 1e-6;
+
+double actual = 1.0;
+double escogido = 1.0;
+bool completa = false;
+
+void cambiar(double f) {
+    if (f == actual)
+        return;
+    actual = f;
+    emit aviso().cambiada();
+}
+
+// The game window is the largest of the three: where it fits, they all do.
+bool cabe(double f, QSize disponible, QSize marco) {
+    const QSize juego = enPixeles(disposicion::juego, f).size() + marco;
+    return juego.width() <= disponible.width() && juego.height() <= disponible.height();
+}
+
+void darPaso(QWidget* ventana, int sentido) {
+    if (completa)
+        return;
+    const QScreen* pantalla = ventana->screen();
+    const QSize disponible = pantalla ? pantalla->availableGeometry().size() : QSize();
+    fijar(pasoSiguiente(actual, sentido, disponible,
+                        ventana->frameGeometry().size() - ventana->size()));
+}
+
+} // namespace
+
+double factor() { return actual; }
+
+int aPixeles(double pixeles, double f) { return static_cast<int>(std::lround(pixeles * f)); }
+
+int aPixeles(double pixeles) { return aPixeles(pixeles, actual); }
+
+QSize aPixeles(QSize pixeles, double f) {
+    return {aPixeles(pixeles.width(), f), aPixeles(pixeles.height(), f)};
+}
+
+QRect enPixeles(int left, int top, int width, int height) {
+    return {aPixeles(left / TwipsPorPixel), aPixeles(top / TwipsPorPixel),
+            aPixeles(width / TwipsPorPixel), aPixeles(height / TwipsPorPixel)};
+}
+
+QRect enPixeles(const disposicion::Sitio& s) { return enPixeles(s, actual); }
+
+QRect enPixeles(const disposicion::Sitio& s, double f) {
+    return {aPixeles(s.left / TwipsPorPixel, f), aPixeles(s.top / TwipsPorPixel, f),
+            aPixeles(s.width / TwipsPorPixel, f), aPixeles(s.height / TwipsPorPixel, f)};
+}
+
+float aTwips(double pixeles) {
+    // At 1 in single precision, as the game has always measured the mouse.
+    if (actual == 1.0)
+        return static_cast<float>(pixeles) * static_cast<float>(TwipsPorPixel);
+    return static_cast<float>(pixeles * TwipsPorPixel / actual);
+}
+
+double pasoSiguiente(double desde, int sentido, QSize disponible, QSize marco) {
+    if (sentido == 0)
+        return 1.0;
+    if (sentido > 0) {
+        for (const double p : pasos)
+            if (p > desde + Holgura && cabe(p, disponible, marco))
+                return p;
+    } else {
+        for (auto it = std::rbegin(pasos); it != std::rend(pasos); ++it)
+            if (*it < desde - Holgura && cabe(*it, disponible, marco))
+                return *it;
+    }
+    return desde;
+}
+
+double ajuste(QSize area) {
+    const QRect juego = enPixeles(disposicion::juego, 1.0);
+    return std::min(static_cast<double>(area.width()) / juego.width(),
+                    static_cast<double>(area.height()) / juego.height());
+}
+
+std::optional<double> leer(const QString& texto) {
+    bool bien = false;
+    const double f = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&bien);
+    if (!bien || !(f >= 1.0 && f <= 4.0))
+        return std::nullopt;
+    return f;
+}
+
+void fijar(double f) {
+    escogido = f;
+    completa = false;
+    cambiar(f);
+}
+
+double elegido() { return escogido; }
+
+void ponerPantallaCompleta(double f) {
+    completa = true;
+    cambiar(f);
+}
+
+void quitarPantallaCompleta() {
+    completa = false;
+    cambiar(escogido);
+}
+
+bool enPantallaCompleta() { return completa; }
+
+Aviso& aviso() {
+    static Aviso a;
+    return a;
+}
+
+void teclas(QWidget* ventana) {
+    auto atajo = [ventana](QList<QKeySequence> combinaciones, int sentido) {
+        auto* s = new QShortcut(ventana);
+        s->setKeys(combinaciones);
+        QObject::connect(s, &QShortcut::activated, ventana,
+                         [ventana, sentido] { darPaso(ventana, sentido); });
+    };
+    // '+' needs Shift on many keyboards, where the key itself says '='.
+    atajo({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    atajo({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    atajo({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+void conservarCentro(QWidget* ventana, QSize nuevo) {
+    const QRect marco = ventana->frameGeometry();
+    const QSize borde = marco.size() - ventana->size();
+    if (ventana->minimumSize() == ventana->maximumSize())
+        ventana->setFixedSize(nuevo);
+    else
+        ventana->resize(nuevo);
+    // Whole halves truncated the same way both ways, so growing and shrinking back lands on the
+    // very place it left.
+    const QSize cambio = marco.size() - (nuevo + borde);
+    ventana->move(marco.x() + cambio.width() / 2, marco.y() + cambio.height() / 2);
+}
+
+void colocar(QWidget* ventana, std::span<const disposicion::Sitio> tabla) {
+    for (const disposicion::Sitio& s : tabla) {
+        const QString nombre =
+            QString::fromLatin1(s.nombre.data(), static_cast<qsizetype>(s.nombre.size()));
+        if (auto* w = ventana->findChild<QWidget*>(nombre, Qt::FindDirectChildrenOnly))
+            w->setGeometry(enPixeles(s));
+    }
+}
+
+} // namespace brunzo::escala
