@@ -64,6 +64,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     figura->setObjectName(QStringLiteral("Image1"));
     figura->setGeometry(sitio("Image1"));
     figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF()));
+    figura->setAccessibleName(QStringLiteral("El Tío Brunzo"));
 
     QLabel* enhorabuena =
         etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"));
