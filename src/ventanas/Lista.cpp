@@ -50,13 +50,11 @@ void Lista::alPulsarEntrada(QListWidgetItem* item) {
 
 // The mouse and the keys change the selection too, and are told through the current row; a
 // change of the selection alone comes from an assistive tool's toggle on an entry.
-void Lista::alSeleccionar(const QItemSelection& elegidas, const QItemSelection& dejadas) {
-    if (callada_ || ratonAbajo_ || tecla_)
+void Lista::alSeleccionar(const QItemSelection& elegidas, const QItemSelection&) {
+    // A tool selecting an entry first clears the selection: that half tells nothing.
+    if (callada_ || ratonAbajo_ || tecla_ || elegidas.indexes().isEmpty())
         return;
-    const QItemSelection& cual = elegidas.isEmpty() ? dejadas : elegidas;
-    if (cual.isEmpty() || cual.indexes().isEmpty())
-        return;
-    const int fila = cual.indexes().first().row();
+    const int fila = elegidas.indexes().first().row();
     // The entry becomes current, as after a click, but not selected: a tool can only toggle an
     // unselected entry on (a single selection is never toggled off), and the same entry may
     // well be chosen twice in a row.

@@ -243,6 +243,12 @@ class TestAccesible : public QObject {
         hacer(entrada(QStringLiteral("Vaso")), QAccessibleActionInterface::toggleAction());
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Vaso con Vaso"));
         QCOMPARE(filas(juego, "resultado").size(), 1);
+        // The inventory changes under a chosen entry; a tool's next choice is that entry alone.
+        agregarObjeto(partida(), "Tornillo");
+        juego->avanzarReloj(0);
+        clic(hijo(juego, "usar"));
+        hacer(entrada(QStringLiteral("Tornillo")), QAccessibleActionInterface::toggleAction());
+        QCOMPARE(texto("acciones"), QStringLiteral("Usar Tornillo con "));
         clic(hijo(juego, "usar"));
         clic(juego, prueba::entrada(objetos, 1));
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Vaso con "));
