@@ -1,6 +1,7 @@
 // What the keyboard player sees, to judge it by eye: every scene of the game window as it is
 // shown with the reveal key held (the names of all its things), beside the same scene with the
-// keyboard cursor on one of its things.
+// keyboard cursor on one of its things; last, the lower half of the window with the focus on the
+// inventory and on a verb button.
 //
 //   hoja_teclado [salida.png]
 #include "guion/Interprete.h"
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
     juego.show();
     auto* marcas = juego.findChild<Marcas*>();
     const QRect recorte(0, 0, juego.width(), estilo::enPixeles(0, 0, 0, 5295).height() + 4);
+    const QRect abajo(0, 280, juego.width(), juego.height() - 280); // the verbs down
     QImage hoja(QSize(2 * recorte.width() + 3 * margen,
-                      static_cast<int>(std::size(llegadas)) * (recorte.height() + margen) + margen),
+                      static_cast<int>(std::size(llegadas)) * (recorte.height() + margen) +
+                          abajo.height() + 2 * margen),
                 QImage::Format_RGB32);
     hoja.fill(QColor(60, 60, 60));
     QPainter g(&hoja);
@@ -66,6 +69,13 @@ int main(int argc, char** argv) {
         g.drawImage(2 * margen + recorte.width(), y, juego.grab(recorte).toImage());
         y += recorte.height() + margen;
     }
+    marcas->setFoco(false);
+    QApplication::setActiveWindow(&juego);
+    auto* objetos = juego.findChild<QWidget*>(QStringLiteral("objetos"));
+    objetos->setFocus();
+    g.drawImage(margen, y, juego.grab(abajo).toImage());
+    juego.findChild<QWidget*>(QStringLiteral("Mirar"))->setFocus();
+    g.drawImage(2 * margen + recorte.width(), y, juego.grab(abajo).toImage());
     g.end();
     if (!hoja.save(salida)) {
         std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(salida));

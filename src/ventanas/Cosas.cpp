@@ -36,6 +36,12 @@ std::optional<QPoint> puntoDePulsar(int pantalla, std::size_t zona) {
     const Zona& z = zonas[zona];
     const QPoint centro(static_cast<int>(std::floor((z.x1 + z.x2) / 2 / TwipsPorPixel)),
                         static_cast<int>(std::floor((z.y1 + z.y2) / 2 / TwipsPorPixel)));
+    auto nombra = [&](QPoint p) {
+        return nombreEn(zonas, static_cast<float>(p.x() * TwipsPorPixel),
+                        static_cast<float>(p.y() * TwipsPorPixel)) == z.nombre;
+    };
+    if (nombra(centro))
+        return centro * TwipsPorPixel;
     std::optional<QPoint> mejor;
     const int x0 = static_cast<int>(std::ceil(z.x1 / TwipsPorPixel));
     const int y0 = static_cast<int>(std::ceil(z.y1 / TwipsPorPixel));
@@ -44,8 +50,7 @@ std::optional<QPoint> puntoDePulsar(int pantalla, std::size_t zona) {
             const QPoint p(x, y);
             if (mejor && (p - centro).manhattanLength() >= (*mejor - centro).manhattanLength())
                 continue;
-            if (nombreEn(zonas, static_cast<float>(x * TwipsPorPixel),
-                         static_cast<float>(y * TwipsPorPixel)) == z.nombre)
+            if (nombra(p))
                 mejor = p;
         }
     if (mejor)

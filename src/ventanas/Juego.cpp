@@ -192,7 +192,8 @@ void Juego::construir() {
     personaje(Personaje::Negro);
     personaje(Personaje::Tendero);
     personaje(Personaje::Vendedor);
-    // Above every character, so the cursor and the names are never hidden behind one.
+    // Above every character, so the cursor and the names are never hidden behind one; over the
+    // whole window, so it can ring the control that has the focus.
     marcas_ = new Marcas(this);
     colocar(marcas_, "Marcas");
 
@@ -380,7 +381,13 @@ void Juego::mostrar() {
         resultadoMostrado_ = partida_.resultado;
         resultado_->setFilas(aTextos(resultadoMostrado_));
     }
-    teclado_->setCosas(cosasDeEscena(partida_));
+    // The things change only with the scene, a character shown or hidden, or the dog's pose:
+    // not on every step of a walk.
+    const std::tuple claveCosas{partida_.pantalla, partida_.visible, partida_.perro};
+    if (claveCosas != cosasMostradas_) {
+        cosasMostradas_ = claveCosas;
+        teclado_->setCosas(cosasDeEscena(partida_));
+    }
     contarALasHerramientas(nuevos, otraRespuesta);
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <tuple>
 
 class QLabel;
 class QListWidget;
@@ -92,6 +93,8 @@ class Juego : public QWidget {
     std::vector<std::string> objetosMostrados_;
     std::vector<std::string> resultadoMostrado_;
     int pantallaMostrada_ = -1;
+    std::tuple<Entero, std::array<bool, NumeroDePersonajes>, Dibujo> cosasMostradas_{
+        -1, {}, Dibujo::Ninguno};
     YasTa* yasta_ = nullptr;
 };
 

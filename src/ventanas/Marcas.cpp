@@ -1,5 +1,6 @@
 #include "ventanas/Marcas.h"
 
+#include "ventanas/Disposicion.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
 
@@ -59,6 +60,22 @@ void Marcas::setRevelar(bool revelar) {
     update();
 }
 
+void Marcas::setAnillo(const QRect& control) {
+    if (anillo_ == control)
+        return;
+    anillo_ = control;
+    update();
+}
+
+QRect Marcas::anillo() const {
+    return anillo_.isEmpty() ? QRect() : anillo_.adjusted(-3, -3, 3, 3);
+}
+
+QRect Marcas::areaEscena() const {
+    return estilo::enPixeles(disposicion::sitio(disposicion::controlesJuego, "Image1"))
+        .translated(-pos());
+}
+
 QRect Marcas::enPixeles(const QRect& twips) const {
     const QRect r = estilo::enPixeles(twips.left(), twips.top(), twips.width(), twips.height());
     return r.translated(-pos());
@@ -67,16 +84,19 @@ QRect Marcas::enPixeles(const QRect& twips) const {
 QRect Marcas::marco() const {
     if (!foco_)
         return {};
+    const QRect area = areaEscena();
     if (cursor_ < 0 || cursor_ >= static_cast<int>(cosas_.size()))
-        return rect().adjusted(1, 1, -2, -2); // focus on a scene with nothing to name
-    QRect r = enPixeles(cosas_[static_cast<std::size_t>(cursor_)].twips) & rect();
+        return area.adjusted(1, 1, -2, -2); // focus on a scene with nothing to name
+    QRect r = enPixeles(cosas_[static_cast<std::size_t>(cursor_)].twips) & area;
     const QPoint centro = r.center();
     r.setWidth(std::max(r.width(), MarcoMinimo));
     r.setHeight(std::max(r.height(), MarcoMinimo));
     r.moveCenter(centro);
     r = r.adjusted(-2, -2, 2, 2);
-    r.moveLeft(std::clamp(r.left(), 1, std::max(1, width() - r.width() - 1)));
-    r.moveTop(std::clamp(r.top(), 1, std::max(1, height() - r.height() - 1)));
+    r.moveLeft(
+        std::clamp(r.left(), area.left() + 1, std::max(area.left() + 1, area.right() - r.width())));
+    r.moveTop(
+        std::clamp(r.top(), area.top() + 1, std::max(area.top() + 1, area.bottom() - r.height())));
     return r;
 }
 
@@ -88,17 +108,20 @@ QRect Marcas::rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const {
     const QSize tamano(fm.horizontalAdvance(c.nombre) + 12, fm.height() + 6);
     QRect caja(QPoint(0, 0), tamano);
     const QRect sitio = enPixeles(c.twips);
+    const QRect area = areaEscena();
     if (c.personaje) {
         caja.moveCenter(QPoint(sitio.center().x(), 0));
         caja.moveBottom(sitio.top() - Holgura);
-        if (caja.top() < Holgura)
+        if (caja.top() < area.top() + Holgura)
             caja.moveTop(sitio.bottom() + Holgura);
     } else {
         caja.moveCenter(enPixeles(QRect(c.punto + origenDeEscena(), QSize())).topLeft());
     }
-    auto encajar = [this](QRect& r) {
-        r.moveLeft(std::clamp(r.left(), Holgura, std::max(Holgura, width() - r.width() - Holgura)));
-        r.moveTop(std::clamp(r.top(), Holgura, std::max(Holgura, height() - r.height() - Holgura)));
+    auto encajar = [&](QRect& r) {
+        r.moveLeft(std::clamp(r.left(), area.left() + Holgura,
+                              std::max(area.left() + Holgura, area.right() - r.width() - Holgura)));
+        r.moveTop(std::clamp(r.top(), area.top() + Holgura,
+                             std::max(area.top() + Holgura, area.bottom() - r.height() - Holgura)));
     };
     encajar(caja);
     auto choca = [&](const QRect& r) {
@@ -109,7 +132,7 @@ QRect Marcas::rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const {
     for (int i = 1; choca(caja) && i < 40; ++i) {
         // down one step, up one step, down two, ...
         QRect otra = caja.translated(0, (i % 2 ? 1 : -1) * ((i + 1) / 2) * paso);
-        if (otra.top() < Holgura || otra.bottom() > height() - Holgura)
+        if (otra.top() < area.top() + Holgura || otra.bottom() > area.bottom() - Holgura)
             continue;
         if (!choca(otra))
             caja = otra;
@@ -128,19 +151,24 @@ std::vector<QRect> Marcas::rotulos() const {
 
 void Marcas::paintEvent(QPaintEvent*) {
     const QRect m = marco();
+    const QRect a = anillo();
     const std::vector<QRect> cajas = rotulos();
-    if (m.isEmpty() && cajas.empty())
+    if (m.isEmpty() && a.isEmpty() && cajas.empty())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!m.isEmpty()) {
-        // A dark band under a bright one: the frame stands out on light and dark pictures.
+    // A dark band under a bright one: the frame stands out on light and dark pictures.
+    auto enmarcar = [&p](const QRect& r, qreal ancho) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(marcoOscuro, 5));
-        p.drawRoundedRect(QRectF(m), 4, 4);
-        p.setPen(QPen(marcoClaro, 2.5));
-        p.drawRoundedRect(QRectF(m), 4, 4);
-    }
+        p.setPen(QPen(marcoOscuro, ancho * 2));
+        p.drawRoundedRect(QRectF(r), 4, 4);
+        p.setPen(QPen(marcoClaro, ancho));
+        p.drawRoundedRect(QRectF(r), 4, 4);
+    };
+    if (!m.isEmpty())
+        enmarcar(m, 2.5);
+    if (!a.isEmpty())
+        enmarcar(a, 2);
     for (std::size_t i = 0; i < cajas.size(); ++i) {
         const QRectF caja = QRectF(cajas[i]).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(bordeRotulo, 1));

@@ -1,7 +1,9 @@
 #pragma once
-// A see-through layer over the scene area, above every character: the keyboard cursor's frame
-// and, while the player asks for them, the names of all the things of the scene at their places.
-// It never takes the mouse or the focus, so the scene and the characters below work as before.
+// A see-through layer over the game window, above the scene and every character: the keyboard
+// cursor's frame, the names of all the things of the scene at their places while the player asks
+// for them, and a ring round the control that has the keyboard focus (drawn in the gap around
+// it, as buttons and lists lie above this layer). It never takes the mouse or the focus, so
+// everything below works as before.
 #include "ventanas/Cosas.h"
 
 #include <QWidget>
@@ -20,6 +22,9 @@ class Marcas : public QWidget {
     void setFoco(bool foco);    // the scene has the keyboard focus: the cursor shows
     void setRevelar(bool revelar);
     bool revelando() const { return revelar_; }
+    // The control with the focus, in this widget's pixels; empty for none (or the scene).
+    void setAnillo(const QRect& control);
+    QRect anillo() const;
 
     // Where the cursor's frame and each name tag are drawn, in this widget's pixels; empty when
     // not drawn. For the tests, which check that tags stay inside and apart.
@@ -31,12 +36,14 @@ class Marcas : public QWidget {
 
   private:
     QRect enPixeles(const QRect& twips) const;
+    QRect areaEscena() const;
     QRect rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const;
 
     std::vector<Cosa> cosas_;
     int cursor_ = -1;
     bool foco_ = false;
     bool revelar_ = false;
+    QRect anillo_;
 };
 
 } // namespace brunzo

@@ -115,6 +115,9 @@ bool Teclado::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     case QEvent::FocusIn:
+        // Buttons and lists get a ring the style would draw too faintly, if at all.
+        if (objeto != escena_ && objeto != ventana_ && objeto->isWidgetType())
+            marcas_->setAnillo(static_cast<QWidget*>(objeto)->geometry());
         if (objeto == escena_) {
             const auto razon = static_cast<QFocusEvent*>(e)->reason();
             const int ultimo = static_cast<int>(cosas_.size()) - 1;
@@ -134,6 +137,8 @@ bool Teclado::eventFilter(QObject* objeto, QEvent* e) {
     case QEvent::FocusOut:
         if (objeto == escena_)
             marcas_->setFoco(false);
+        else
+            marcas_->setAnillo({});
         return false;
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

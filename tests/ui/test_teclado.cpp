@@ -420,6 +420,31 @@ class TestTeclado : public QObject {
             qPrintable(describir(conTeclas) + QStringLiteral("\n  vs ") + describir(conRaton)));
     }
 
+    // Wherever the focus goes by Tab, a ring round that control, or the cursor in the scene.
+    void focoSiempreVisible() {
+        QWidget* desde = juego->focusWidget();
+        QCOMPARE(desde, hijo(juego, "objetos"));
+        QStringList recorrido;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* f = juego->focusWidget();
+            recorrido << f->objectName();
+            if (f == escena()) {
+                QVERIFY(marcas()->anillo().isEmpty());
+                QVERIFY(!marcas()->marco().isEmpty());
+            } else {
+                QVERIFY2(marcas()->anillo().contains(f->geometry().adjusted(-2, -2, 2, 2)),
+                         qPrintable(f->objectName()));
+                QVERIFY(marcas()->marco().isEmpty());
+            }
+            if (f == escena())
+                tecla(Qt::Key_End); // the last thing: the next Tab leaves the scene
+            tecla(Qt::Key_Tab);
+        }
+        QCOMPARE(recorrido.size(), 12);
+        QVERIFY(recorrido.contains(QStringLiteral("Image1")));
+        QVERIFY(recorrido.contains(QStringLiteral("resultado")));
+    }
+
     // Held down, the reveal key shows every name; let go, none. Nothing of the game changes.
     void revelar() {
         irAEscena(3);
@@ -464,7 +489,7 @@ class TestTeclado : public QObject {
         QCOMPARE(rotulos.size(), static_cast<std::size_t>(cosas.size()));
         for (std::size_t i = 0; i < rotulos.size(); ++i) {
             const QRect& r = rotulos[i];
-            QVERIFY2(marcas()->rect().contains(r), qPrintable(lista[i].nombre));
+            QVERIFY2(escena()->geometry().contains(r), qPrintable(lista[i].nombre));
             for (std::size_t j = 0; j < i; ++j)
                 QVERIFY2(!r.intersects(rotulos[j]),
                          qPrintable(lista[i].nombre + QStringLiteral(" / ") + lista[j].nombre));
@@ -485,7 +510,7 @@ class TestTeclado : public QObject {
         QWidget* capa = marcas();
         QCOMPARE(capa->focusPolicy(), Qt::NoFocus);
         QVERIFY(capa->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(capa->geometry(), escena()->geometry());
+        QCOMPARE(capa->geometry(), juego->rect());
         const QObjectList hijos = juego->children();
         const auto indice = [&](const char* nombre) { return hijos.indexOf(hijo(juego, nombre)); };
         for (std::string_view p : disposicion::imagenesDePersonajes)
