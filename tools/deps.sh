@@ -24,8 +24,14 @@ if [ "${1:-}" = --pruebas ]; then
         [desktop-file-utils]="tests: desktop-file-validate, checks the menu entry"
         [appstream]="tests: appstreamcli, checks the software-centre entry"
         [man-db]="tests: man, checks the manual page"
+        [at-spi2-core]="tests: the accessibility bus a screen reader talks to"
+        [dbus]="tests: the message bus under it"
+        [dbus-x11]="tests: dbus-launch, starts that bus for the test"
+        [xvfb]="tests: a screen without a monitor, for the screen-reader test"
+        [python3-pyatspi]="tests: the screen-reader side, which plays the whole game"
     )
-    paquetes+=(libgtest-dev dpkg-dev desktop-file-utils appstream man-db)
+    paquetes+=(libgtest-dev dpkg-dev desktop-file-utils appstream man-db
+               at-spi2-core dbus dbus-x11 xvfb python3-pyatspi)
 fi
 
 faltan=()

@@ -15,21 +15,23 @@ struct Sitio {
 };
 
 // The game window's client area, then its controls from the bottom of the stack up: the order
-// in which the window creates them, so each covers the ones before.
+// in which the window creates them, so each covers the ones before. "Marcas" is the see-through
+// layer of the keyboard cursor, the names and the ring round the focused control, over the
+// scene and every character.
 inline constexpr Sitio juego{"Juego", 0, 0, 11505, 7635};
 inline constexpr Sitio controlesJuego[] = {
-    {"Image1", 120, 120, 9075, 4155},     {"muestra", 240, 4440, 2055, 375},
-    {"acciones", 240, 4920, 9255, 375},   {"Label2", 240, 7080, 8055, 255},
-    {"Image2", 9240, 1320, 2550, 2130},   {"Perro", 5400, 3000, 1215, 1095},
-    {"Label3", 240, 7320, 3015, 255},     {"OtroTio", 6720, 1680, 720, 1560},
-    {"Image3", 1200, 2400, 1215, 1455},   {"Morgaz", 8280, 1560, 720, 1560},
-    {"Negro", 4320, 1440, 1185, 1770},    {"Tendero", 7320, 1680, 1500, 1770},
-    {"Vendedor", 6240, 2040, 1185, 1770}, {"objetos", 240, 5520, 1935, 1425},
-    {"Mirar", 2520, 4440, 1215, 375},     {"coger", 3960, 4440, 1215, 375},
-    {"usar", 6840, 4440, 1215, 375},      {"abrir", 8280, 4440, 1215, 375},
-    {"hablar", 5400, 4440, 1215, 375},    {"Command1", 10560, 4920, 735, 375},
-    {"Command6", 10560, 4440, 735, 375},  {"resultado", 2280, 5520, 9015, 1425},
-    {"Command2", 9960, 4440, 495, 855},
+    {"Image1", 120, 120, 9075, 4155},      {"muestra", 240, 4440, 2055, 375},
+    {"acciones", 240, 4920, 9255, 375},    {"Label2", 240, 7080, 8055, 255},
+    {"Image2", 9240, 1320, 2550, 2130},    {"Perro", 5400, 3000, 1215, 1095},
+    {"Label3", 240, 7320, 3015, 255},      {"OtroTio", 6720, 1680, 720, 1560},
+    {"Image3", 1200, 2400, 1215, 1455},    {"Morgaz", 8280, 1560, 720, 1560},
+    {"Negro", 4320, 1440, 1185, 1770},     {"Tendero", 7320, 1680, 1500, 1770},
+    {"Vendedor", 6240, 2040, 1185, 1770},  {"Marcas", 0, 0, 11505, 7635},
+    {"objetos", 240, 5520, 1935, 1425},    {"Mirar", 2520, 4440, 1215, 375},
+    {"coger", 3960, 4440, 1215, 375},      {"usar", 6840, 4440, 1215, 375},
+    {"abrir", 8280, 4440, 1215, 375},      {"hablar", 5400, 4440, 1215, 375},
+    {"Command1", 10560, 4920, 735, 375},   {"Command6", 10560, 4440, 735, 375},
+    {"resultado", 2280, 5520, 9015, 1425}, {"Command2", 9960, 4440, 495, 855},
 };
 
 // The character images' names, in the order of Personaje.

@@ -1,17 +1,23 @@
 #include "ventanas/Juego.h"
 
 #include "guion/Lugares.h"
+#include "guion/Textos.h"
+#include "ventanas/Accesible.h"
+#include "ventanas/Cosas.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Lista.h"
+#include "ventanas/Marcas.h"
 #include "ventanas/Salida.h"
+#include "ventanas/Teclado.h"
 #include "ventanas/YasTa.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -54,6 +60,7 @@ void Juego::empezarEnPantallaCompleta(bool completa) { completaAlEmpezar = compl
 
 Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
     fuentes::registrar();
+    accesible::instalar();
     setObjectName(QStringLiteral("Juego"));
     setWindowTitle(QStringLiteral("El tío Brunzo"));
     setWindowIcon(iconoDelJuego());
@@ -230,6 +237,7 @@ void Juego::construir() {
     // Created from the bottom of the stack up, so each new control covers the earlier ones.
     image1_ = imagen("Image1", true);
     image1_->setAccessibleName(QStringLiteral("Escena"));
+    image1_->setFocusPolicy(Qt::TabFocus); // the keyboard's way in; a click leaves the focus be
     muestra_ = etiqueta("muestra");
     renglonFrase(muestra_, QStringLiteral("Lo que hay bajo el ratón"));
     acciones_ = etiqueta("acciones");
@@ -240,6 +248,7 @@ void Juego::construir() {
         QStringLiteral("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene."));
     image2_ = imagen("Image2", false);
     image2_->setDibujo(pixmap(Dibujo::Rotulo));
+    image2_->setAccessibleName(QStringLiteral("El tío Brunzo"));
 
     auto personaje = [&](Personaje p) {
         Imagen* i =
@@ -263,10 +272,15 @@ void Juego::construir() {
     personaje(Personaje::OtroTio);
     // The protagonist has no handlers, but takes the mouse so the scene below does not.
     image3_ = imagen("Image3", false);
+    image3_->setAccessibleName(QStringLiteral("Tío Brunzo"));
     personaje(Personaje::Morgaz);
     personaje(Personaje::Negro);
     personaje(Personaje::Tendero);
     personaje(Personaje::Vendedor);
+    // Above every character, so the cursor and the names are never hidden behind one; over the
+    // whole window, so it can ring the control that has the focus.
+    marcas_ = new Marcas(this);
+    colocar(marcas_, "Marcas");
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
         atender([this, x, y] { partida_.moverSobreEscena(x, y); });
@@ -326,11 +340,55 @@ void Juego::construir() {
     setTabOrder(limpiar, menuBoton);
     setTabOrder(menuBoton, resultado_);
     setTabOrder(resultado_, salir);
+    setTabOrder(salir, image1_);
     objetos_->setFocus();
+    teclas({mirar, coger, usar, abrir, hablar}, limpiar);
+}
+
+void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar) {
+    Teclado::Mandos mandos;
+    mandos.apuntar = [this](const Cosa& c) {
+        atender([this, &c] {
+            if (c.personaje)
+                partida_.moverSobrePersonaje(*c.personaje);
+            else
+                partida_.moverSobreEscena(static_cast<float>(c.punto.x()),
+                                          static_cast<float>(c.punto.y()));
+        });
+    };
+    mandos.pulsar = [this](const Cosa& c) {
+        atender([this, &c] {
+            if (c.personaje)
+                partida_.pulsarPersonaje(*c.personaje);
+            else
+                partida_.pulsarEscena(static_cast<float>(c.punto.x()),
+                                      static_cast<float>(c.punto.y()));
+        });
+    };
+    teclado_ = new Teclado(this, image1_, marcas_, std::move(mandos));
+    // The verbs by their first letters ("I" for "Ir a"); the captions stay as they are.
+    const int letras[] = {Qt::Key_M, Qt::Key_C, Qt::Key_U, Qt::Key_I, Qt::Key_H};
+    for (std::size_t i = 0; i < verbos.size(); ++i) {
+        teclado_->asignar(letras[i], verbos[i]);
+        verbos[i]->setAccessibleDescription(
+            QStringLiteral("Tecla %1").arg(QKeySequence(letras[i]).toString()));
+    }
+    teclado_->asignar(Qt::Key_Backspace, limpiar);
+    teclado_->asignar(Qt::Key_Delete, limpiar);
+    limpiar->setAccessibleDescription(QStringLiteral("Tecla Retroceso o Supr"));
+    connect(teclado_, &Teclado::cosasPorCambiar, this,
+            [this] { accesible::cosasPorCambiar(image1_); });
+    connect(teclado_, &Teclado::cosasCambiadas, this,
+            [this] { accesible::cosasCambiadas(image1_); });
+    connect(teclado_, &Teclado::cursorMovido, this,
+            [this](int i) { accesible::cursorMovido(image1_, i); });
+    connect(teclado_, &Teclado::descripcionCambiada, this,
+            [this](int i) { accesible::descripcionCambiada(image1_, i); });
 }
 
 template <class F> void Juego::atender(F&& llamada) {
-    if (salida::terminado())
+    // Once the game is won only the end window answers.
+    if (salida::terminado() || partida_.terminado)
         return;
     try {
         sincronizar();
@@ -394,14 +452,50 @@ void Juego::mostrar() {
         personajes_[i]->setVisible(partida_.visible[i]);
     acciones_->setText(QString::fromStdString(partida_.acciones));
     muestra_->setText(QString::fromStdString(partida_.muestra));
+    QStringList nuevos;
     if (objetosMostrados_ != partida_.objetos) {
+        for (const std::string& o : partida_.objetos)
+            if (std::find(objetosMostrados_.begin(), objetosMostrados_.end(), o) ==
+                objetosMostrados_.end())
+                nuevos << QString::fromStdString(o);
         objetosMostrados_ = partida_.objetos;
         objetos_->setFilas(aTextos(objetosMostrados_));
     }
-    if (resultadoMostrado_ != partida_.resultado) {
+    const bool otraRespuesta = resultadoMostrado_ != partida_.resultado;
+    if (otraRespuesta) {
         resultadoMostrado_ = partida_.resultado;
         resultado_->setFilas(aTextos(resultadoMostrado_));
     }
+    // The things change only with the scene, a character shown or hidden, or the dog's pose:
+    // not on every step of a walk.
+    const std::tuple claveCosas{partida_.pantalla, partida_.visible, partida_.perro};
+    if (claveCosas != cosasMostradas_) {
+        cosasMostradas_ = claveCosas;
+        teclado_->setCosas(cosasDeEscena(partida_));
+    }
+    contarALasHerramientas(nuevos, otraRespuesta);
+}
+
+// Labels say what they show, the scene where it is; new replies and new items are told.
+void Juego::contarALasHerramientas(const QStringList& nuevos, bool otraRespuesta) {
+    accesible::decir(acciones_, acciones_->text());
+    accesible::decir(muestra_, muestra_->text());
+    if (pantallaMostrada_ != partida_.pantalla) {
+        pantallaMostrada_ = partida_.pantalla;
+        const std::string_view lugar = textos::lugar(partida_.pantalla);
+        image1_->setAccessibleName(
+            lugar.empty() ? QStringLiteral("Escena")
+                          : QString::fromUtf8(lugar.data(), static_cast<qsizetype>(lugar.size())));
+    }
+    if (otraRespuesta) {
+        QStringList lineas;
+        for (const std::string& l : resultadoMostrado_)
+            lineas << QString::fromStdString(l);
+        accesible::decir(resultado_, lineas.join(QLatin1Char('\n')));
+    }
+    if (!nuevos.isEmpty())
+        accesible::decir(objetos_,
+                         QStringLiteral("Nuevo en el inventario: %1").arg(nuevos.join(u", ")));
 }
 
 void Juego::mostrarFin() {

@@ -5,10 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <tuple>
 
 class QLabel;
 class QListWidget;
@@ -19,6 +21,8 @@ namespace brunzo {
 
 class Imagen;
 class Lista;
+class Marcas;
+class Teclado;
 class YasTa;
 
 class Juego : public QWidget {
@@ -31,6 +35,8 @@ class Juego : public QWidget {
     Partida& partida() { return partida_; }
     const Partida& partida() const { return partida_; }
     YasTa* yasta() const { return yasta_; }
+    // The keyboard's side of the window: the things of the scene and the cursor over them.
+    Teclado* teclado() const { return teclado_; }
     // The one pixmap made at load for a picture; images show this very pixmap.
     const QPixmap& pixmap(Dibujo d) const { return dibujos_[static_cast<std::size_t>(d)]; }
 
@@ -73,6 +79,8 @@ class Juego : public QWidget {
     void latido();
     void mostrar();
     void mostrarFin();
+    void teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar);
+    void contarALasHerramientas(const QStringList& nuevos, bool otraRespuesta);
 
     Partida partida_;
     std::array<QPixmap, NumeroDeDibujos> dibujos_;
@@ -96,8 +104,13 @@ class Juego : public QWidget {
     QLabel* label3_ = nullptr;
     Lista* objetos_ = nullptr;
     Lista* resultado_ = nullptr;
+    Marcas* marcas_ = nullptr;
+    Teclado* teclado_ = nullptr;
     std::vector<std::string> objetosMostrados_;
     std::vector<std::string> resultadoMostrado_;
+    int pantallaMostrada_ = -1;
+    std::tuple<Entero, std::array<bool, NumeroDePersonajes>, Dibujo> cosasMostradas_{
+        -1, {}, Dibujo::Ninguno};
     YasTa* yasta_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ventanas/Lista.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace brunzo {
@@ -9,6 +10,7 @@ Lista::Lista(QWidget* padre) : QListWidget(padre) {
     setSortingEnabled(false);
     connect(this, &QListWidget::currentRowChanged, this, &Lista::alCambiarFila);
     connect(this, &QListWidget::itemClicked, this, &Lista::alPulsarEntrada);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Lista::alSeleccionar);
 }
 
 void Lista::setFilas(const std::vector<QString>& filas) {
@@ -46,6 +48,23 @@ void Lista::alPulsarEntrada(QListWidgetItem* item) {
     emit elegida(row(item));
 }
 
+// The mouse and the keys change the selection too, and are told through the current row; a
+// change of the selection alone comes from an assistive tool's toggle on an entry.
+void Lista::alSeleccionar(const QItemSelection& elegidas, const QItemSelection&) {
+    // A tool selecting an entry first clears the selection: that half tells nothing.
+    if (callada_ || ratonAbajo_ || tecla_ || elegidas.indexes().isEmpty())
+        return;
+    const int fila = elegidas.indexes().first().row();
+    // The entry becomes current, as after a click, but not selected: a tool can only toggle an
+    // unselected entry on (a single selection is never toggled off), and the same entry may
+    // well be chosen twice in a row.
+    callada_ = true;
+    setCurrentRow(fila, QItemSelectionModel::NoUpdate);
+    selectionModel()->clearSelection();
+    callada_ = false;
+    emit elegida(fila);
+}
+
 void Lista::mousePressEvent(QMouseEvent* e) {
     ratonAbajo_ = true;
     cambioAlPulsar_ = false;
@@ -62,6 +81,21 @@ void Lista::mouseReleaseEvent(QMouseEvent* e) {
     QListWidget::mouseReleaseEvent(e); // itemClicked comes from here
     ratonAbajo_ = false;
     cambioAlPulsar_ = false;
+}
+
+void Lista::keyPressEvent(QKeyEvent* e) {
+    const bool elegir =
+        (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        !(e->modifiers() & ~Qt::KeypadModifier);
+    if (elegir) {
+        e->accept();
+        if (!e->isAutoRepeat() && currentRow() >= 0)
+            emit elegida(currentRow());
+        return;
+    }
+    tecla_ = true;
+    QListWidget::keyPressEvent(e);
+    tecla_ = false;
 }
 
 void Lista::focusInEvent(QFocusEvent* e) {

@@ -2,7 +2,9 @@
 // A list box whose click notification comes once per mouse click on an entry (also on the entry
 // already selected) and once per change of the selection by the keyboard. QListWidget alone
 // reports a mouse click twice (currentRowChanged on the press, itemClicked on the release) and
-// a click on the selected entry only once; this folds both into elegida().
+// a click on the selected entry only once; this folds both into elegida(). Space or Enter
+// chooses the highlighted entry again, and an assistive tool that selects or unselects an entry
+// (its toggle action) chooses it too. Typing letters does not jump to an entry.
 #include <QListWidget>
 
 namespace brunzo {
@@ -15,6 +17,8 @@ class Lista : public QListWidget {
     // Changes made by the program (filling the list, keeping the selection) notify nothing.
     void setFilas(const std::vector<QString>& filas);
 
+    void keyboardSearch(const QString&) override {}
+
   signals:
     void elegida(int fila);
 
@@ -22,15 +26,18 @@ class Lista : public QListWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
   private:
     void alCambiarFila(int fila);
     void alPulsarEntrada(QListWidgetItem* item);
+    void alSeleccionar(const QItemSelection& elegidas, const QItemSelection& dejadas);
 
     bool callada_ = false;        // inside a change of our own
     bool ratonAbajo_ = false;     // between a press and its release
     bool cambioAlPulsar_ = false; // the current press already changed the selection
+    bool tecla_ = false;          // inside a key press of our own handling
 };
 
 } // namespace brunzo

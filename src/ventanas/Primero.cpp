@@ -61,6 +61,7 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     portada->setEstirar(true);
     portada->setGeometry(sitio("Image1"));
     portada->setDibujo(dibujoPortada(devicePixelRatioF()));
+    portada->setAccessibleName(QStringLiteral("Portada"));
 
     auto* titulo = new QLabel(QStringLiteral("\" EL TÍO BRUNZO \""), this);
     titulo->setObjectName(QStringLiteral("Label1"));

@@ -65,6 +65,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     figura->setObjectName(QStringLiteral("Image1"));
     figura->setGeometry(sitio("Image1"));
     figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF(), {}, escala::factor()));
+    figura->setAccessibleName(QStringLiteral("El Tío Brunzo"));
 
     etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"));
     etiqueta("Label2", textoFinal())->setWordWrap(true);

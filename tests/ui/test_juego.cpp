@@ -51,8 +51,9 @@ class TestJuego : public QObject {
         QVERIFY(juego->minimumSize() != juego->maximumSize());
         QVERIFY(!juego->windowIcon().isNull());
         QCOMPARE(juego->focusWidget(), hijo(juego, "objetos"));
-        const char* orden[] = {"objetos", "Mirar",    "coger",    "usar",      "abrir",
-                               "hablar",  "Command1", "Command6", "resultado", "Command2"};
+        const char* orden[] = {"objetos",   "Mirar",    "coger",    "usar",
+                               "abrir",     "hablar",   "Command1", "Command6",
+                               "resultado", "Command2", "Image1",   "objetos"};
         for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
             QCOMPARE(siguienteConTab(hijo(juego, orden[i])), hijo(juego, orden[i + 1]));
     }
@@ -80,6 +81,7 @@ class TestJuego : public QObject {
             {"coger", "QPushButton", "Coger", true},
             {"Mirar", "QPushButton", "Mirar", true},
             {"objetos", "QListWidget", nullptr, true},
+            {"Marcas", "brunzo::Marcas", nullptr, true},
             {"Vendedor", "brunzo::Imagen", nullptr, false},
             {"Tendero", "brunzo::Imagen", nullptr, false},
             {"Negro", "brunzo::Imagen", nullptr, false},
@@ -119,6 +121,7 @@ class TestJuego : public QObject {
         if (!texto.isNull())
             QCOMPARE(w->property("text").toString(), texto);
         const bool interactivo = clase != QLatin1String("QLabel") &&
+                                 clase != QLatin1String("brunzo::Marcas") &&
                                  w->objectName() != QLatin1String("Image2") &&
                                  w->objectName() != QLatin1String("Image3");
         if (interactivo)

@@ -1,6 +1,7 @@
 #pragma once
 // The story's words that are not lines of a scene: what each verb writes into the sentence line,
-// the refusals, the first item and the answer to an item carried twice. The scene lines live in the
+// the refusals, the first item, the answer to an item carried twice, and what the pictures show
+// told in words: the places and the dog at work. The scene lines live in the
 // Guion*.cpp tables, the names of the hotspots and characters in Lugares.cpp.
 #include "estado/Estado.h"
 #include "frase/Frase.h"
@@ -34,5 +35,25 @@ inline constexpr std::string_view primerObjeto = "5 Centimos";
 
 // Taking an item that is already carried.
 inline constexpr std::string_view yaLoTengo = "Mejor no.";
+
+// What each scene is, by pantalla 1 to 8, for those who cannot see the picture.
+inline constexpr std::array<std::string_view, 8> lugares{
+    "La calle de la farola",
+    "El callejón del chucho",
+    "La entrada del bar",
+    "Detrás del bar",
+    "Dentro del bar",
+    "El cuarto de atrás del bar",
+    "La tienda de calzoncillos",
+    "La calle del vendedor",
+};
+
+inline std::string_view lugar(int pantalla) {
+    return pantalla >= 1 && pantalla <= 8 ? lugares[static_cast<std::size_t>(pantalla - 1)]
+                                          : std::string_view{};
+}
+
+// What the dog does while it shows its second pose, for those who cannot see it.
+inline constexpr std::string_view perroMeando = "Está meando";
 
 } // namespace brunzo::textos

@@ -1,0 +1,25 @@
+#pragma once
+// What assistive tools (screen readers and the like) get of the game window beyond what Qt
+// gives every control: the window as a window, the scene area as a panel named after the place
+// whose children are the things of the scene (hotspots and characters, left to right, each with
+// its name, its place on screen and a press action), and pictures as images. The character
+// images are not the window's children: they are things of the scene.
+class QString;
+class QWidget;
+
+namespace brunzo::accesible {
+
+// Installs the interfaces; once per program, before the game window is first asked about.
+void instalar();
+
+// A label or list that shows something new: its description says it and tools are told.
+void decir(QWidget* control, const QString& texto);
+
+// The scene's list of things is about to change, or has changed; the cursor moved to thing `i` (the
+// scene has the focus); thing `i` does something else now. Each tells the tools listening, if any.
+void cosasPorCambiar(QWidget* escena);
+void cosasCambiadas(QWidget* escena);
+void cursorMovido(QWidget* escena, int i);
+void descripcionCambiada(QWidget* escena, int i);
+
+} // namespace brunzo::accesible

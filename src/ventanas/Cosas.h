@@ -1,0 +1,42 @@
+#pragma once
+// The things of the scene shown that a player can name: its hotspots and its visible characters,
+// from left to right. The keyboard cursor, the names drawn on demand and the assistive tools
+// all walk this one list; a press on a thing is the mouse press at its press point.
+#include "estado/Estado.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace brunzo {
+
+struct Cosa {
+    QString nombre;                     // as shown under the pointer and added to the sentence
+    QRect twips;                        // where it is, in window twips
+    QPoint punto;                       // a hotspot's press point, in twips of the scene area
+    std::optional<Personaje> personaje; // a character instead of a hotspot
+    QString descripcion;                // what it is doing, when that matters to the story
+
+    // The same thing at the same place (what it is doing aside).
+    bool mismaQue(const Cosa& o) const {
+        return nombre == o.nombre && twips == o.twips && punto == o.punto &&
+               personaje == o.personaje;
+    }
+};
+
+// The scene area's top-left corner, in window twips: a hotspot's point plus this is where it
+// lies in the window.
+QPoint origenDeEscena();
+
+// Sorted by the left edge, then the top edge; a thing left of another comes first.
+std::vector<Cosa> cosasDeEscena(const Estado& e);
+
+// The point of a hotspot where a press names that very hotspot: the pixel holding its centre,
+// or, when a later hotspot covers that, the pixel nearest it that still names it. Pixels of the
+// scene area at 15 twips each, so a mouse can press exactly there.
+std::optional<QPoint> puntoDePulsar(int pantalla, std::size_t zona);
+
+} // namespace brunzo

@@ -1,0 +1,182 @@
+#include "ventanas/Marcas.h"
+
+#include "ventanas/Disposicion.h"
+#include "ventanas/Estilo.h"
+#include "ventanas/Fuentes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace brunzo {
+
+namespace {
+
+// Light words on a dark box with a thin light edge read on any background, day or night.
+const QColor fondoRotulo(16, 16, 24, 225);
+const QColor bordeRotulo(255, 255, 255, 150);
+const QColor letraRotulo(255, 244, 200);
+const QColor marcoClaro(255, 214, 64);
+const QColor marcoOscuro(0, 0, 0, 200);
+
+constexpr int MarcoMinimo = 16; // a hotspot a few pixels wide still gets a frame one can see
+constexpr int Holgura = 3;      // between a tag and its neighbours or the scene's edge
+
+} // namespace
+
+Marcas::Marcas(QWidget* padre) : QWidget(padre) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(fuentes::negrita13());
+}
+
+void Marcas::setCosas(const std::vector<Cosa>& cosas) {
+    cosas_ = cosas;
+    if (cursor_ >= static_cast<int>(cosas_.size()))
+        cursor_ = -1;
+    update();
+}
+
+void Marcas::setCursor(int cursor) {
+    if (cursor_ == cursor)
+        return;
+    cursor_ = cursor;
+    update();
+}
+
+void Marcas::setFoco(bool foco) {
+    if (foco_ == foco)
+        return;
+    foco_ = foco;
+    update();
+}
+
+void Marcas::setRevelar(bool revelar) {
+    if (revelar_ == revelar)
+        return;
+    revelar_ = revelar;
+    update();
+}
+
+void Marcas::setAnillo(const QRect& control) {
+    if (anillo_ == control)
+        return;
+    anillo_ = control;
+    update();
+}
+
+QRect Marcas::anillo() const {
+    return anillo_.isEmpty() ? QRect() : anillo_.adjusted(-3, -3, 3, 3);
+}
+
+QRect Marcas::areaEscena() const {
+    return estilo::enPixeles(disposicion::sitio(disposicion::controlesJuego, "Image1"))
+        .translated(-pos());
+}
+
+QRect Marcas::enPixeles(const QRect& twips) const {
+    const QRect r = estilo::enPixeles(twips.left(), twips.top(), twips.width(), twips.height());
+    return r.translated(-pos());
+}
+
+QRect Marcas::marco() const {
+    if (!foco_)
+        return {};
+    const QRect area = areaEscena();
+    if (cursor_ < 0 || cursor_ >= static_cast<int>(cosas_.size()))
+        return area.adjusted(1, 1, -2, -2); // focus on a scene with nothing to name
+    QRect r = enPixeles(cosas_[static_cast<std::size_t>(cursor_)].twips) & area;
+    const QPoint centro = r.center();
+    r.setWidth(std::max(r.width(), MarcoMinimo));
+    r.setHeight(std::max(r.height(), MarcoMinimo));
+    r.moveCenter(centro);
+    r = r.adjusted(-2, -2, 2, 2);
+    r.moveLeft(
+        std::clamp(r.left(), area.left() + 1, std::max(area.left() + 1, area.right() - r.width())));
+    r.moveTop(
+        std::clamp(r.top(), area.top() + 1, std::max(area.top() + 1, area.bottom() - r.height())));
+    return r;
+}
+
+// A tag sits on the thing's place: centred on a hotspot's press point, above a character's
+// head (below it when there is no room). A tag that would cover one already placed moves down,
+// or up when it reaches the bottom, until it stands free.
+QRect Marcas::rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const {
+    const QFontMetrics fm(font());
+    const QSize tamano(fm.horizontalAdvance(c.nombre) + 12, fm.height() + 6);
+    QRect caja(QPoint(0, 0), tamano);
+    const QRect sitio = enPixeles(c.twips);
+    const QRect area = areaEscena();
+    if (c.personaje) {
+        caja.moveCenter(QPoint(sitio.center().x(), 0));
+        caja.moveBottom(sitio.top() - Holgura);
+        if (caja.top() < area.top() + Holgura)
+            caja.moveTop(sitio.bottom() + Holgura);
+    } else {
+        caja.moveCenter(enPixeles(QRect(c.punto + origenDeEscena(), QSize())).topLeft());
+    }
+    auto encajar = [&](QRect& r) {
+        r.moveLeft(std::clamp(r.left(), area.left() + Holgura,
+                              std::max(area.left() + Holgura, area.right() - r.width() - Holgura)));
+        r.moveTop(std::clamp(r.top(), area.top() + Holgura,
+                             std::max(area.top() + Holgura, area.bottom() - r.height() - Holgura)));
+    };
+    encajar(caja);
+    auto choca = [&](const QRect& r) {
+        return std::any_of(puestos.begin(), puestos.end(),
+                           [&](const QRect& o) { return r.adjusted(-1, -1, 1, 1).intersects(o); });
+    };
+    const int paso = tamano.height() + 2;
+    for (int i = 1; choca(caja) && i < 40; ++i) {
+        // down one step, up one step, down two, ...
+        QRect otra = caja.translated(0, (i % 2 ? 1 : -1) * ((i + 1) / 2) * paso);
+        if (otra.top() < area.top() + Holgura || otra.bottom() > area.bottom() - Holgura)
+            continue;
+        if (!choca(otra))
+            caja = otra;
+    }
+    return caja;
+}
+
+std::vector<QRect> Marcas::rotulos() const {
+    std::vector<QRect> r;
+    if (!revelar_)
+        return r;
+    for (const Cosa& c : cosas_)
+        r.push_back(rotuloDe(c, r));
+    return r;
+}
+
+void Marcas::paintEvent(QPaintEvent*) {
+    const QRect m = marco();
+    const QRect a = anillo();
+    const std::vector<QRect> cajas = rotulos();
+    if (m.isEmpty() && a.isEmpty() && cajas.empty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A dark band under a bright one: the frame stands out on light and dark pictures.
+    auto enmarcar = [&p](const QRect& r, qreal ancho) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(marcoOscuro, ancho * 2));
+        p.drawRoundedRect(QRectF(r), 4, 4);
+        p.setPen(QPen(marcoClaro, ancho));
+        p.drawRoundedRect(QRectF(r), 4, 4);
+    };
+    if (!m.isEmpty())
+        enmarcar(m, 2.5);
+    if (!a.isEmpty())
+        enmarcar(a, 2);
+    for (std::size_t i = 0; i < cajas.size(); ++i) {
+        const QRectF caja = QRectF(cajas[i]).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(bordeRotulo, 1));
+        p.setBrush(fondoRotulo);
+        p.drawRoundedRect(caja, 5, 5);
+        p.setPen(letraRotulo);
+        p.drawText(caja, Qt::AlignCenter, cosas_[i].nombre);
+    }
+}
+
+} // namespace brunzo

@@ -1,0 +1,391 @@
+#!/usr/bin/python3
+"""The whole game played the way a screen reader plays it, from "Jugar" to the end window.
+
+The real program runs on a private X server (Xvfb) with Qt's bridge to the desktop's
+accessibility bus (AT-SPI) switched on; this script is the assistive tool. It sees nothing but
+what AT-SPI offers: it finds controls by role and name, invokes their actions, reads names,
+descriptions and list rows, and listens to the bus's events.
+
+    /usr/bin/python3 partida.py path/to/brunzo
+
+It starts a D-Bus session bus of its own, which starts the accessibility bus and its registry
+when first asked. Every wait is bounded, and whatever happens every process started on the way
+is ended and reaped: the script adopts the orphans of the buses it started.
+"""
+import ctypes
+import os
+import select
+import signal
+import subprocess
+import sys
+import time
+
+PLAZO_TOTAL = 150  # seconds for the whole game, start to end
+PLAZO = 10  # seconds for one thing to happen
+PLAZO_PERRO = 30  # the dog lifts its leg every ten seconds
+
+VERBOS = {"Mirar": "Mirar ", "Coger": "Coger ", "Usar": "Usar ", "Ir a": "Ir a ",
+          "Hablar con": "Hablar con "}
+
+
+class Fallo(Exception):
+    pass
+
+
+def arrancar(orden, que):
+    """Starts `orden`, handing it a pipe's end by the placeholder {fd}, and returns the process
+    and the first line it writes there (a display number, a bus address)."""
+    leer, escribir = os.pipe()
+    proceso = subprocess.Popen([a.replace("{fd}", str(escribir)) for a in orden],
+                               pass_fds=[escribir], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    os.close(escribir)
+    linea = b""
+    fin = time.monotonic() + PLAZO
+    try:
+        while not linea.endswith(b"\n"):
+            listo, _, _ = select.select([leer], [], [], max(0.0, fin - time.monotonic()))
+            trozo = os.read(leer, 256) if listo else b""
+            if not trozo:
+                proceso.kill()
+                proceso.wait()
+                raise Fallo(f"{que} did not start")
+            linea += trozo
+    finally:
+        os.close(leer)
+    return proceso, linea.decode().strip()
+
+
+def adoptar_huerfanos():
+    """Processes whose parent dies come to this one, so they can be ended and reaped here."""
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def hijos():
+    r = []
+    for entrada in os.listdir("/proc"):
+        if entrada.isdigit():
+            try:
+                with open(f"/proc/{entrada}/stat") as f:
+                    campos = f.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if int(campos[1]) == os.getpid():
+                r.append(int(entrada))
+    return r
+
+
+def recoger(plazo):
+    """Reaps every child; after `plazo` seconds the ones still running are killed."""
+    fin = time.monotonic() + plazo
+    senal = signal.SIGTERM
+    while True:
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                pass
+        except ChildProcessError:
+            return
+        vivos = hijos()
+        if not vivos:
+            return
+        if time.monotonic() > fin:
+            for pid in vivos:
+                try:
+                    os.kill(pid, senal)
+                except ProcessLookupError:
+                    pass
+            senal = signal.SIGKILL
+            fin = time.monotonic() + 2
+        time.sleep(0.05)
+
+
+class Jugador:
+    """The assistive tool: everything it does goes through AT-SPI."""
+
+    def __init__(self, pyatspi, GLib, programa):
+        self.pyatspi = pyatspi
+        self.GLib = GLib
+        self.programa = programa
+        self.eventos = []
+        for tipo in ("object:property-change:accessible-description",
+                     "object:property-change:accessible-name"):
+            pyatspi.Registry.registerEventListener(self.oir, tipo)
+
+    def oir(self, ev):
+        try:
+            self.eventos.append((ev.type, ev.source.getRoleName(), ev.source.name,
+                                 ev.source.description))
+        except Exception:  # the source may be gone already
+            pass
+
+    def bombear(self):
+        contexto = self.GLib.MainContext.default()
+        while contexto.pending():
+            contexto.iteration(False)
+
+    def esperar(self, que, condicion, plazo=PLAZO):
+        fin = time.monotonic() + plazo
+        while True:
+            self.bombear()
+            try:
+                r = condicion()
+            except Exception:  # an object that went away between two looks
+                r = None
+            if r:
+                return r
+            if self.programa.poll() is not None:
+                raise Fallo(f"the game ended while waiting for {que}")
+            if time.monotonic() > fin:
+                raise Fallo(f"timed out waiting for {que}")
+            time.sleep(0.05)
+
+    def buscar(self, raiz, rol, nombre):
+        return self.pyatspi.findDescendant(
+            raiz, lambda o: o is not None and o.getRoleName() == rol and o.name == nombre)
+
+    def accion(self, obj, nombre):
+        a = obj.queryAction()
+        for i in range(a.nActions):
+            if a.getName(i) == nombre:
+                if not a.doAction(i):
+                    raise Fallo(f"{nombre} on {obj.name} was refused")
+                return
+        raise Fallo(f"{obj.getRoleName()} {obj.name} has no action {nombre}")
+
+
+class Partida:
+    def __init__(self, jugador, app):
+        self.j = jugador
+        self.app = app
+        self.juego = jugador.esperar(
+            "the game window",
+            lambda: next((w for w in app if w.getRoleName() == "frame"
+                          and w.name == "El tío Brunzo"), None))
+        self.frase_ = self.control("label", "Frase")
+        self.respuestas_ = self.control("list", "Respuestas")
+        self.inventario_ = self.control("list", "Inventario")
+
+    def control(self, rol, nombre):
+        obj = self.j.buscar(self.juego, rol, nombre)
+        if obj is None:
+            raise Fallo(f"no {rol} named {nombre}")
+        return obj
+
+    def escena(self):
+        return next(o for o in self.juego if o.getRoleName() == "panel")
+
+    def respuestas(self):
+        return [c.name for c in self.respuestas_]
+
+    def inventario(self):
+        return [c.name for c in self.inventario_]
+
+    def frase(self):
+        return self.frase_.description
+
+    def cosa(self, nombre):
+        return self.j.esperar(f"{nombre} in the scene",
+                              lambda: next((c for c in self.escena() if c.name == nombre), None))
+
+    def verbo(self, nombre):
+        self.j.accion(self.control("push button", nombre), "Press")
+        self.j.esperar(f"the verb {nombre}", lambda: self.frase() == VERBOS[nombre])
+
+    def decir(self, verbo, *objetos):
+        """A verb, then its objects: ('escena', name) in the scene, ('inventario', name)."""
+        self.j.eventos.clear()
+        antes = self.escena().name
+        self.verbo(verbo)
+        frase = VERBOS[verbo]
+        for donde, nombre in objetos:
+            if donde == "escena":
+                self.j.accion(self.cosa(nombre), "Press")
+            else:
+                entrada = next((c for c in self.inventario_ if c.name == nombre), None)
+                if entrada is None:
+                    raise Fallo(f"{nombre} is not in the inventory {self.inventario()}")
+                self.j.accion(entrada, "Toggle")
+            frase += nombre
+            if verbo == "Usar" and len(objetos) == 2 and frase.count(" con ") == 0:
+                frase += " con "
+            self.j.esperar(f"the sentence '{frase}'", lambda f=frase: self.frase() == f)
+        # The replies are told: an event from the reply list with all of its rows.
+        filas = self.respuestas()
+        if filas:
+            texto = "\n".join(filas)
+            self.j.esperar(f"the replies of '{frase}' to be told", lambda: any(
+                e[0].endswith("accessible-description") and e[2] == "Respuestas"
+                and e[3] == texto for e in self.j.eventos))
+        print(f"  {frase} -> {len(filas)} line(s): {filas[:1]}", flush=True)
+        return filas, antes
+
+    def ir(self, sitio, lugar):
+        """'Ir a' a way out; the scene's name tells when he is there, and it is told."""
+        _, antes = self.decir("Ir a", ("escena", sitio))
+        self.j.esperar(f"the place {lugar}", lambda: self.escena().name == lugar)
+        self.j.esperar(f"{lugar} to be told", lambda: any(
+            e[0].endswith("accessible-name") and e[1] == "panel" and e[2] == lugar
+            for e in self.j.eventos))
+        if antes == lugar:
+            raise Fallo(f"'Ir a {sitio}' did not leave {lugar}")
+
+    def lleva(self, *cosas):
+        if self.inventario() != list(cosas):
+            raise Fallo(f"carries {self.inventario()}, not {list(cosas)}")
+
+    def nuevo(self, cosa):
+        self.j.esperar(f"{cosa} to be told", lambda: any(
+            e[2] == "Inventario" and e[3] == f"Nuevo en el inventario: {cosa}"
+            for e in self.j.eventos))
+
+    def comprobar(self, que, bien):
+        if not bien:
+            raise Fallo(que)
+
+
+def jugar(pyatspi, GLib, programa):
+    j = Jugador(pyatspi, GLib, programa)
+    escritorio = pyatspi.Registry.getDesktop(0)
+    app = j.esperar("the game on the accessibility bus", lambda: next(
+        (a for a in escritorio if a is not None and a.name == "brunzo"), None), plazo=30)
+    portada = j.esperar("the title window", lambda: next(
+        (w for w in app if w.name == "El Tío Brunzo"), None))
+    j.accion(j.esperar("Jugar", lambda: j.buscar(portada, "push button", "Jugar")), "Press")
+    p = Partida(j, app)
+    c = p.comprobar
+
+    c("the game starts in the street", p.escena().name == "La calle de la farola")
+    c("the street's things, left to right",
+      [x.name for x in p.escena()] == ["Farola", "Callejon"])
+    c("a thing has a place on screen", all(
+        x.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width > 0 for x in p.escena()))
+    p.lleva("5 Centimos")
+
+    p.decir("Mirar", ("inventario", "5 Centimos"))
+    p.ir("Callejon", "El callejón del chucho")
+    entrada_al_callejon = time.monotonic()
+    c("the alley's things", [x.name for x in p.escena()] ==
+      ["Ciudad", "Contenedor", "Chucho Asqueroso", "Edificios"])
+    p.decir("Mirar", ("escena", "Contenedor"))
+    p.nuevo("Destornillador")
+    p.decir("Coger", ("escena", "Contenedor"))
+    p.nuevo("Vaso")
+    p.lleva("5 Centimos", "Destornillador", "Vaso")
+
+    # The dog pees for five seconds in every ten; its description says when.
+    for intento in range(3):
+        perro = p.cosa("Chucho Asqueroso")
+        j.esperar("the dog to pee", lambda: perro.description == "Está meando",
+                  plazo=PLAZO_PERRO)
+        filas, _ = p.decir("Usar", ("inventario", "Vaso"), ("escena", "Chucho Asqueroso"))
+        if "Vaso Meao" in p.inventario():
+            break
+        print(f"  the dog stopped first ({filas}), again", flush=True)
+    print(f"  (the dog took {time.monotonic() - entrada_al_callejon:.1f} s)", flush=True)
+    p.nuevo("Vaso Meao")
+    p.lleva("5 Centimos", "Destornillador", "Vaso Meao")
+
+    p.ir("Ciudad", "La calle de la farola")
+    p.decir("Usar", ("inventario", "Destornillador"), ("escena", "Farola"))
+    p.nuevo("Tornillo")
+    p.ir("Callejon", "El callejón del chucho")
+    p.ir("Edificios", "La entrada del bar")
+    filas, _ = p.decir("Usar", ("inventario", "Vaso Meao"), ("escena", "Portero"))
+    c("the doorman talks", any(f.startswith("PORTERO: ") for f in filas))
+    p.lleva("5 Centimos", "Destornillador", "Tornillo")
+
+    p.ir("Atras", "Detrás del bar")
+    _, antes = p.decir("Usar", ("inventario", "Tornillo"), ("escena", "Ventana"))
+    j.esperar("the back room", lambda: p.escena().name == "El cuarto de atrás del bar")
+    p.decir("Mirar", ("escena", "Pantalones"))
+    p.nuevo("Entrada")
+    filas, _ = p.decir("Mirar", ("escena", "Escrito"))
+    c("the writing is read", filas and filas[0] == "Aquí hay escrito algo:")
+    p.ir("Ventana", "Detrás del bar")
+
+    p.ir("Calle", "La calle del vendedor")
+    filas, _ = p.decir("Hablar con", ("escena", "Vendedor"))
+    c("the vendor's talk", len(filas) == 7)
+    p.nuevo("Muestra")
+    p.ir("Atras", "Detrás del bar")
+    p.ir("Edificios", "La entrada del bar")
+    p.ir("Bar", "Dentro del bar")
+    p.decir("Usar", ("inventario", "Entrada"), ("escena", "Negro"))
+    p.nuevo("20 Euros")
+    p.decir("Usar", ("inventario", "Muestra"), ("escena", "Don Morgaz"))
+    p.nuevo("10 Euros")
+    p.lleva("5 Centimos", "Destornillador", "20 Euros", "10 Euros")
+
+    p.ir("Puerta", "La entrada del bar")
+    p.ir("Atras", "Detrás del bar")
+    p.ir("Tienda", "La tienda de calzoncillos")
+    p.verbo("Hablar con")
+    j.accion(p.cosa("Tendero"), "Press")
+
+    fin = j.esperar("the end window", lambda: next(
+        (w for w in app if w.name == "Fin del Juego"), None))
+    leido = [o.name for o in fin]
+    print(f"  end window: {leido}", flush=True)
+    c("the end window congratulates", "¡Enhorabuena!. Te has pasado el juego" in leido)
+    c("the end window tells the ending",
+      any(t.startswith("Has reunido los 30 euros") for t in leido))
+    c("no replies under the end window", p.respuestas() == [])
+    j.accion(j.buscar(fin, "push button", "Fin del juego"), "Press")
+    try:
+        codigo = programa.wait(timeout=PLAZO)
+    except subprocess.TimeoutExpired:
+        raise Fallo("'Fin del juego' did not end the program")
+    c(f"the program ended cleanly (exit code {codigo})", codigo == 0)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("uso: partida.py BRUNZO", file=sys.stderr)
+        return 2
+
+    def vencido(*_):
+        raise Fallo(f"the game took more than {PLAZO_TOTAL} s")
+
+    signal.signal(signal.SIGALRM, vencido)
+    signal.alarm(PLAZO_TOTAL)
+    adoptar_huerfanos()
+    bus = x = programa = None
+    try:
+        bus, direccion = arrancar(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                   "--print-address={fd}"], "the session bus")
+        x, pantalla = arrancar(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24",
+                                "-nolisten", "tcp"], "Xvfb")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = direccion
+        os.environ["DISPLAY"] = ":" + pantalla
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi  # after DISPLAY: it finds the accessibility bus through the session
+        from gi.repository import GLib
+        pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the game looks
+        entorno = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        programa = subprocess.Popen([sys.argv[1]], env=entorno)
+        jugar(pyatspi, GLib, programa)
+        print("1 passed, 0 failed", flush=True)
+        return 0
+    except Fallo as f:
+        print(f"FAILED: {f}", file=sys.stderr, flush=True)
+        print("0 passed, 1 failed", flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        # The game and the X server first; the session bus last, which takes the accessibility
+        # bus and its registry with it.
+        for proceso in (programa, x, bus):
+            if proceso is not None and proceso.poll() is None:
+                proceso.terminate()
+                try:
+                    proceso.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    proceso.kill()
+                    proceso.wait()
+        recoger(5)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,85 @@
+// What the keyboard player sees, to judge it by eye: every scene of the game window as it is
+// shown with the reveal key held (the names of all its things), beside the same scene with the
+// keyboard cursor on one of its things; last, the lower half of the window with the focus on the
+// inventory and on a verb button.
+//
+//   hoja_teclado [salida.png]
+#include "guion/Interprete.h"
+#include "ventanas/Estilo.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Marcas.h"
+#include "ventanas/Teclado.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+using namespace brunzo;
+
+namespace {
+
+// Where the protagonist first stands in each scene.
+struct Llegada {
+    int pantalla;
+    float left, top;
+    Dibujo frame;
+};
+constexpr Llegada llegadas[] = {
+    {1, 6080, 1820, Dibujo::Prota1}, {2, 840, 2020, Dibujo::Prota1},
+    {3, 120, 2040, Dibujo::Prota1},  {4, 120, 2040, Dibujo::Prota1},
+    {5, 120, 2040, Dibujo::Prota1},  {6, 7560, 1840, Dibujo::Prota3},
+    {7, 120, 1340, Dibujo::Prota1},  {8, 120, 1940, Dibujo::Prota1},
+};
+
+constexpr int margen = 8;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString salida =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("teclado.png");
+    Juego::usarRelojDePrueba(true);
+    Juego juego;
+    juego.show();
+    auto* marcas = juego.findChild<Marcas*>();
+    const QRect recorte(0, 0, juego.width(), estilo::enPixeles(0, 0, 0, 5295).height() + 4);
+    const QRect abajo(0, 280, juego.width(), juego.height() - 280); // the verbs down
+    QImage hoja(QSize(2 * recorte.width() + 3 * margen,
+                      static_cast<int>(std::size(llegadas)) * (recorte.height() + margen) +
+                          abajo.height() + 2 * margen),
+                QImage::Format_RGB32);
+    hoja.fill(QColor(60, 60, 60));
+    QPainter g(&hoja);
+    int y = margen;
+    for (const Llegada& l : llegadas) {
+        cambiarPantalla(juego.partida(), l.pantalla, l.left, l.top, l.frame);
+        if (l.pantalla == 2)
+            juego.avanzarReloj(10000); // the dog at work
+        juego.avanzarReloj(0);
+        const auto& cosas = juego.teclado()->cosas();
+        marcas->setFoco(false);
+        marcas->setRevelar(true);
+        g.drawImage(margen, y, juego.grab(recorte).toImage());
+        marcas->setRevelar(false);
+        marcas->setFoco(true);
+        juego.teclado()->apuntar(static_cast<int>(cosas.size()) / 2);
+        g.drawImage(2 * margen + recorte.width(), y, juego.grab(recorte).toImage());
+        y += recorte.height() + margen;
+    }
+    marcas->setFoco(false);
+    QApplication::setActiveWindow(&juego);
+    auto* objetos = juego.findChild<QWidget*>(QStringLiteral("objetos"));
+    objetos->setFocus();
+    g.drawImage(margen, y, juego.grab(abajo).toImage());
+    juego.findChild<QWidget*>(QStringLiteral("Mirar"))->setFocus();
+    g.drawImage(2 * margen + recorte.width(), y, juego.grab(abajo).toImage());
+    g.end();
+    if (!hoja.save(salida)) {
+        std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(salida));
+        return 1;
+    }
+    return 0;
+}
