@@ -137,12 +137,19 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
     if (parser.isSet(ayuda)) {
         // The first line names the program as it was started; it is the game either way.
         const QString usoYResto = parser.helpText();
-        return {0,
-                QStringLiteral("Uso: %1 [opciones]\n").arg(nombre) +
-                    usoYResto.mid(usoYResto.indexOf(QLatin1Char('\n')) + 1) +
-                    QStringLiteral("\nTambién valen las opciones de Qt, como -platform o -style;\n"
-                                   "las explica la página de manual brunzo(6).\n"),
-                {}};
+        return {
+            0,
+            QStringLiteral("Uso: %1 [opciones]\n").arg(nombre) +
+                usoYResto.mid(usoYResto.indexOf(QLatin1Char('\n')) + 1) +
+                QStringLiteral(
+                    "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
+                    "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
+                    "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
+                    "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
+                    "pantalla completa.\n"
+                    "\nTambién valen las opciones de Qt, como -platform o -style;\n"
+                    "las explica la página de manual brunzo(6).\n"),
+            {}};
     }
     if (parser.isSet(version))
         return {0,
