@@ -6,6 +6,7 @@
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Lista.h"
+#include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
 #include "ventanas/YasTa.h"
 
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -53,10 +52,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     setWindowIcon(iconoDelJuego());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(enPixeles(disposicion::juego).size());
-    if (const QScreen* pantalla = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 pantalla->availableGeometry())
-                 .topLeft());
+    centrarEnPantalla(this);
 
     cargarDibujos();
     construir();

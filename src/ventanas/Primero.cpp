@@ -5,14 +5,13 @@
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
+#include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 namespace brunzo {
 
@@ -42,10 +41,7 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     p.setColor(QPalette::Window, estilo::caraBoton);
     setPalette(p);
     setAutoFillBackground(true);
-    if (const QScreen* pantalla = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 pantalla->availableGeometry())
-                 .topLeft());
+    centrarEnPantalla(this);
 
     auto* portada = new Imagen(this);
     portada->setObjectName(QStringLiteral("Image1"));
