@@ -216,9 +216,9 @@ void Juego::construir() {
             [this] { atender([this] { partida_.limpiar(); }); });
     QPushButton* menuBoton = boton("Command6", QStringLiteral("Menú"));
     connect(menuBoton, &QPushButton::clicked, this, [this] {
-        if (salida::terminado())
+        atender([] {});
+        if (salida::terminado() || partida_.terminado)
             return;
-        sincronizar();
         hide();
         emit menu();
     });
@@ -243,6 +243,7 @@ void Juego::construir() {
 template <class F> void Juego::atender(F&& llamada) {
     if (salida::terminado())
         return;
+    // Everything that runs the rules runs inside this: the core's own sums and the clock's ticks.
     try {
         sincronizar();
         llamada();
@@ -281,18 +282,11 @@ void Juego::rearmar() {
 }
 
 void Juego::latido() {
-    if (salida::terminado())
-        return;
-    sincronizar();
-    mostrar();
-    rearmar();
+    atender([] {});
 }
 
 void Juego::avanzarReloj(std::int64_t ms) {
-    if (salida::terminado())
-        return;
-    partida_.avanzar(ms);
-    mostrar();
+    atender([this, ms] { partida_.avanzar(ms); });
 }
 
 void Juego::mostrar() {

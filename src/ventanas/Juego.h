@@ -36,7 +36,8 @@ class Juego : public QWidget {
     // Tests drive the clock by hand: with this set before a window is created, real time never
     // reaches the core and avanzarReloj() is the only way time passes.
     static void usarRelojDePrueba(bool manual);
-    // Lets the game's clock run `ms` milliseconds at once, then shows the result.
+    // Lets the game's clock run `ms` milliseconds at once, then shows the result, as a tick of
+    // the pump would.
     void avanzarReloj(std::int64_t ms);
     // Whether the pump is armed (a core timer is enabled and real time drives the clock).
     bool bombaArmada() const { return bomba_.isActive(); }
@@ -52,8 +53,9 @@ class Juego : public QWidget {
   private:
     void construir();
     void cargarDibujos();
-    // Every input handler: catch the clock up with real time, run the core call, show the
-    // result and re-arm the pump. Nothing runs once the program is ending.
+    // Every way into the rules (input handlers, the pump's tick, the test clock): catch the clock
+    // up with real time, run the core call, show the result and re-arm the pump. A 16-bit
+    // overflow ends only that call. Nothing runs once the program is ending.
     template <class F> void atender(F&& llamada);
     void sincronizar();
     void rearmar();

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace brunzo {
 
 Lista::Lista(QWidget* padre) : QListWidget(padre) {
@@ -12,6 +14,52 @@ Lista::Lista(QWidget* padre) : QListWidget(padre) {
 }
 
 void Lista::setFilas(const std::vector<QString>& filas) {
+    if (dentro_ > 0) {
+        // Qt's code that told us still holds on to the current items.
+        pendientes_ = filas;
+        return;
+    }
+    pendientes_.reset();
+    ponerFilas(filas);
+}
+
+void Lista::ponerPendientes() {
+    if (dentro_ > 0 || !pendientes_)
+        return;
+    const std::vector<QString> filas = std::move(*pendientes_);
+    pendientes_.reset();
+    ponerFilas(filas);
+}
+
+template <class F> bool Lista::ocupada(F&& f) {
+    ponerPendientes();
+    ++dentro_;
+    const bool r = f();
+    --dentro_;
+    ponerPendientes();
+    return r;
+}
+
+bool Lista::event(QEvent* e) {
+    return ocupada([&] { return QListWidget::event(e); });
+}
+
+// Mouse events reach the entries' viewport, not the list itself.
+bool Lista::viewportEvent(QEvent* e) {
+    return ocupada([&] { return QListWidget::viewportEvent(e); });
+}
+
+void Lista::avisar(int fila) {
+    ++dentro_;
+    emit elegida(fila);
+    --dentro_;
+    // Told outside any event of the list (the program or an accessibility tool moved the
+    // selection), we are still inside Qt's signal: the entries go in right after it.
+    if (dentro_ == 0 && pendientes_)
+        QMetaObject::invokeMethod(this, &Lista::ponerPendientes, Qt::QueuedConnection);
+}
+
+void Lista::ponerFilas(const std::vector<QString>& filas) {
     bool iguales = static_cast<int>(filas.size()) == count();
     for (int i = 0; iguales && i < count(); ++i)
         iguales = item(i)->text() == filas[static_cast<std::size_t>(i)];
@@ -36,14 +84,14 @@ void Lista::alCambiarFila(int fila) {
         return;
     if (ratonAbajo_)
         cambioAlPulsar_ = true;
-    emit elegida(fila);
+    avisar(fila);
 }
 
 void Lista::alPulsarEntrada(QListWidgetItem* item) {
     // The press on an entry that was not selected has already been told.
     if (cambioAlPulsar_ || !item)
         return;
-    emit elegida(row(item));
+    avisar(row(item));
 }
 
 void Lista::mousePressEvent(QMouseEvent* e) {

@@ -3,7 +3,13 @@
 // already selected) and once per change of the selection by the keyboard. QListWidget alone
 // reports a mouse click twice (currentRowChanged on the press, itemClicked on the release) and
 // a click on the selected entry only once; this folds both into elegida().
+//
+// A handler of elegida() may refill the list: the new entries are put in once the event that
+// told it is over, never under the feet of the list's own code.
 #include <QListWidget>
+
+#include <optional>
+#include <vector>
 
 namespace brunzo {
 
@@ -19,6 +25,8 @@ class Lista : public QListWidget {
     void elegida(int fila);
 
   protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -27,10 +35,16 @@ class Lista : public QListWidget {
   private:
     void alCambiarFila(int fila);
     void alPulsarEntrada(QListWidgetItem* item);
+    void avisar(int fila);
+    void ponerFilas(const std::vector<QString>& filas);
+    void ponerPendientes();
+    template <class F> bool ocupada(F&& f);
 
     bool callada_ = false;        // inside a change of our own
     bool ratonAbajo_ = false;     // between a press and its release
     bool cambioAlPulsar_ = false; // the current press already changed the selection
+    int dentro_ = 0;              // depth of the list's own events and notifications
+    std::optional<std::vector<QString>> pendientes_; // entries waiting for that to end
 };
 
 } // namespace brunzo
