@@ -1,6 +1,7 @@
 #pragma once
-// Makes the game's pictures from their sources under assets/. Each window makes the pictures it
-// shows once, when it loads, at its screen's device pixel ratio, and only assigns them after.
+// Makes the game's pictures from their sources under assets/. Each window's pictures are made
+// once, at its screen's device pixel ratio, and only assigned after: the title's and the end
+// window's when they load, the game window's ahead, while the title window is shown.
 #include "estado/Dibujo.h"
 
 #include <QIcon>
@@ -8,9 +9,12 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 namespace brunzo {
+
+class Tarea;
 
 // For the art tools: read the picture sources from `carpeta` (laid out as assets/) instead of
 // the copies embedded in the program. Call it before any picture is made.
@@ -20,18 +24,52 @@ void leerFuentesDe(const QString& carpeta);
 QSize tamanoNatural(Dibujo d);
 
 // Draws one picture at `dpr`. A non-empty `tamano` (logical pixels) draws it stretched to that
-// size instead, as the scene area shows the 601 x 273 scenes at 605 x 277.
+// size instead, as the scene area shows the 601 x 273 scenes at 605 x 277. A picture that does
+// not fit in memory is drawn at a lower pixel ratio, down to 1; when even that fails, the result
+// is null (one line on stderr says so) and its place shows what lies below it.
 QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano = {});
 
-// The same, as an image: safe to call from any thread.
-QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano = {});
+// The same, as an image: safe to call from any thread. Above 1x, a picture is only kept if a
+// frame of `holgura` device pixels (the window that will show it) could still be had beside it.
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano = {}, QSize holgura = {});
 
-// Draws a window's pictures at once, sharing the work between the machine's cores; the result
-// follows the order of the requests.
+// Every picture's memory is asked for here: a null image when it cannot be had.
+QImage reservarImagen(QSize fisico, QImage::Format formato);
+// For tests: how picture memory is had. One that returns a null image plays a machine out of
+// memory; it is called from any thread that paints. nullptr goes back to QImage's own.
+using Memoria = QImage (*)(QSize fisico, QImage::Format formato);
+void usarMemoria(Memoria memoria);
+
 struct PedidoDibujo {
     Dibujo dibujo;
     QSize tamano; // empty for the natural size
 };
+
+// Pictures painted ahead, as images, while something else goes on: a helper thread (when one can
+// be had) starts on them at once. tomar() paints here whatever nobody has begun, waits for the
+// rest and turns them into pixmaps; without a helper it paints them all.
+class Encargo {
+  public:
+    Encargo(std::vector<PedidoDibujo> pedidos, qreal dpr, bool ayudante = true, QSize holgura = {});
+    // Drops what nobody has begun and waits for the picture in hand.
+    ~Encargo();
+    Encargo(const Encargo&) = delete;
+    Encargo& operator=(const Encargo&) = delete;
+
+    qreal dpr() const;
+    const std::vector<PedidoDibujo>& pedidos() const;
+
+    // The pictures in the order of the requests. Once, on the GUI thread.
+    std::vector<QPixmap> tomar();
+
+  private:
+    struct Taller;
+    std::unique_ptr<Taller> taller_;
+    std::unique_ptr<Tarea> tarea_;
+};
+
+// Draws a window's pictures at once, sharing the work between the machine's cores; the result
+// follows the order of the requests.
 std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr);
 
 // The program icon, at 1x and 2x.

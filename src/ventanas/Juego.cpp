@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace brunzo {
 
@@ -45,7 +46,8 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
 
 void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
 
-Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
+Juego::Juego(QWidget* padre, Encargo* dibujos)
+    : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
     fuentes::registrar();
     setObjectName(QStringLiteral("Juego"));
     setWindowTitle(QStringLiteral("El tío Brunzo"));
@@ -54,7 +56,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     resize(enPixeles(disposicion::juego).size());
     centrarEnPantalla(this);
 
-    cargarDibujos();
+    cargarDibujos(dibujos);
     construir();
 
     bomba_.setSingleShot(true);
@@ -69,7 +71,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
 
 Juego::~Juego() = default;
 
-void Juego::cargarDibujos() {
+std::vector<PedidoDibujo> Juego::dibujosQueUsa() {
     // The cloth and the scenes first: they are the slowest, and share out best that way.
     std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}}};
     for (int i = 1; i < NumeroDeDibujos; ++i) {
@@ -90,9 +92,28 @@ void Juego::cargarDibujos() {
                 pedidos.push_back({d, {}});
         }
     }
-    std::vector<QPixmap> hechos = hacerDibujos(pedidos, devicePixelRatioF());
-    for (std::size_t i = 0; i < pedidos.size(); ++i)
-        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
+    return pedidos;
+}
+
+std::unique_ptr<Encargo> Juego::encargarDibujos(qreal dpr, bool ayudante) {
+    // Above 1x a picture must leave room for the window's own drawing surface, or there would be
+    // nothing to show it in.
+    const QSize marco = enPixeles(disposicion::juego).size() * dpr;
+    return std::make_unique<Encargo>(dibujosQueUsa(), dpr, ayudante, marco);
+}
+
+void Juego::cargarDibujos(Encargo* hechos) {
+    // Pictures painted for another pixel ratio would show blurred or oversized: paint afresh.
+    const qreal dpr = devicePixelRatioF();
+    std::unique_ptr<Encargo> propios;
+    if (!hechos || hechos->dpr() != dpr) {
+        propios = encargarDibujos(dpr, std::thread::hardware_concurrency() > 1);
+        hechos = propios.get();
+    }
+    std::vector<QPixmap> pixmaps = hechos->tomar();
+    const std::vector<PedidoDibujo>& pedidos = hechos->pedidos();
+    for (std::size_t i = 0; i < pedidos.size() && i < pixmaps.size(); ++i)
+        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(pixmaps[i]);
     tela_ = pixmap(Dibujo::Tela);
 }
 

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -16,15 +18,18 @@ class QPushButton;
 
 namespace brunzo {
 
+class Encargo;
 class Imagen;
 class Lista;
 class YasTa;
+struct PedidoDibujo;
 
 class Juego : public QWidget {
     Q_OBJECT
   public:
-    // Creating the window runs its load steps: every picture is made here, once.
-    explicit Juego(QWidget* padre = nullptr);
+    // Creating the window runs its load steps. Its pictures are taken from `dibujos` when they
+    // were painted ahead for this window's pixel ratio, and made here otherwise; once either way.
+    explicit Juego(QWidget* padre = nullptr, Encargo* dibujos = nullptr);
     ~Juego() override;
 
     Partida& partida() { return partida_; }
@@ -32,6 +37,10 @@ class Juego : public QWidget {
     YasTa* yasta() const { return yasta_; }
     // The one pixmap made at load for a picture; images show this very pixmap.
     const QPixmap& pixmap(Dibujo d) const { return dibujos_[static_cast<std::size_t>(d)]; }
+    // The pictures the window shows, in the order they are painted.
+    static std::vector<PedidoDibujo> dibujosQueUsa();
+    // Starts painting them for a screen of pixel ratio `dpr`, on a helper thread if `ayudante`.
+    static std::unique_ptr<Encargo> encargarDibujos(qreal dpr, bool ayudante = true);
 
     // Tests drive the clock by hand: with this set before a window is created, real time never
     // reaches the core and avanzarReloj() is the only way time passes.
@@ -52,7 +61,7 @@ class Juego : public QWidget {
 
   private:
     void construir();
-    void cargarDibujos();
+    void cargarDibujos(Encargo* hechos);
     // Every way into the rules (input handlers, the pump's tick, the test clock): catch the clock
     // up with real time, run the core call, show the result and re-arm the pump. A 16-bit
     // overflow ends only that call. Nothing runs once the program is ending.

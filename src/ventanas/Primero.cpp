@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace brunzo {
 
@@ -86,7 +87,9 @@ void Primero::jugar() {
         return;
     hide();
     if (!juego_) {
-        juego_ = std::make_unique<Juego>();
+        // Waits here for the pictures still being painted, if any.
+        juego_ = std::make_unique<Juego>(nullptr, dibujosDelJuego_.get());
+        dibujosDelJuego_.reset();
         connect(juego_.get(), &Juego::menu, this, [this] {
             if (!salida::terminado())
                 show();
@@ -102,6 +105,14 @@ void Primero::historia() {
                      QMessageBox::Ok, this);
     caja.setObjectName(QStringLiteral("Historia"));
     caja.exec();
+}
+
+void Primero::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The game window's pictures, painted in the background while the player reads the title,
+    // so "Jugar" finds them ready.
+    if (!juego_ && !dibujosDelJuego_ && !e->spontaneous())
+        dibujosDelJuego_ = Juego::encargarDibujos(devicePixelRatioF());
 }
 
 void Primero::closeEvent(QCloseEvent* e) {
