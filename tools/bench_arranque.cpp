@@ -1,10 +1,16 @@
 // How fast the game starts and how little it does when nothing moves.
 //
-//   bench_arranque [veces]
+//   bench_arranque [veces] [pausa-ms]
 //
-// Starts itself `veces` times (5 by default) as a fresh process and reports, per run and as the
-// median: process start -> title window exposed; the game window's load (every picture made);
-// and the CPU time the process uses in 3 s of an idle game (no timer armed) and in 3 s of a walk.
+// Starts itself `veces` times (5 by default) as a fresh process for each case and reports, per
+// run and as the median:
+// - process start -> title window exposed;
+// - the click on "Jugar" -> game window exposed and painted, every picture in place, at 1x and at
+//   2x (QT_SCALE_FACTOR=2); once after a player's pause on the title (`pausa-ms`, 500 by
+//   default, while the pictures are painted in the background) and once clicked the moment the
+//   title appears;
+// - at 1x, the CPU time the process uses in 3 s of an idle game (no timer armed) and in 3 s of a
+//   walk.
 // Without a display it runs on the offscreen platform.
 #include "ventanas/Dibujos.h"
 #include "ventanas/Juego.h"
@@ -22,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -42,58 +47,53 @@ double cpuDurante(int ms) {
     return cpuMs() - antes;
 }
 
+// Notes the first expose of a window. The expose is handled (the window painted and flushed)
+// within the same round of the event loop, so the round that saw it ends with the window shown.
 class AlExponer : public QObject {
   public:
     bool visto = false;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Expose && !visto) {
+        if (e->type() == QEvent::Expose)
             visto = true;
-            std::printf("titulo\n");
-            std::fflush(stdout);
-        }
         return false;
     }
 };
 
-int hijo(int argc, char** argv) {
+void esperarExposicion(QWindow* w) {
+    AlExponer exponer;
+    w->installEventFilter(&exponer);
+    while (!exponer.visto || !w->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    w->removeEventFilter(&exponer);
+}
+
+// The child: `pausa` ms on the title, then "Jugar"; with `cpu`, the idle and walking CPU after.
+int hijo(int argc, char** argv, int pausa, bool cpu) {
     QApplication app(argc, argv);
     brunzo::Primero primero;
-    AlExponer exponer;
     primero.winId();
-    primero.windowHandle()->installEventFilter(&exponer);
     primero.show();
-    while (!exponer.visto)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    esperarExposicion(primero.windowHandle());
+    std::printf("titulo\n");
+    std::fflush(stdout);
 
+    if (pausa > 0)
+        cpuDurante(pausa);
     QElapsedTimer carga;
     carga.start();
     primero.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    const double msCarga = carga.nsecsElapsed() / 1e6;
     brunzo::Juego* juego = primero.juego();
-    std::printf("juego %.2f\n", msCarga);
+    esperarExposicion(juego->windowHandle());
+    const double msCarga = carga.nsecsElapsed() / 1e6;
+    int faltan = 0;
+    for (const brunzo::PedidoDibujo& p : brunzo::Juego::dibujosQueUsa())
+        faltan += juego->pixmap(p.dibujo).isNull() ? 1 : 0;
+    std::printf("juego %.2f %d\n", msCarga, faltan);
+    std::fflush(stdout);
+    if (!cpu)
+        return 0;
 
-    // Where the load goes: the pictures alone, made again the same way.
-    QElapsedTimer dibujos;
-    dibujos.start();
-    std::vector<std::pair<double, int>> porDibujo;
-    for (int d = 1; d < brunzo::NumeroDeDibujos; ++d) {
-        const auto dibujo = static_cast<brunzo::Dibujo>(d);
-        const bool escena =
-            brunzo::fondoDeEscena(1) <= dibujo && dibujo <= brunzo::fondoDeEscena(8);
-        QElapsedTimer uno;
-        uno.start();
-        (void)brunzo::hacerDibujo(dibujo, juego->devicePixelRatioF(),
-                                  escena ? QSize(605, 277) : QSize());
-        porDibujo.emplace_back(uno.nsecsElapsed() / 1e6, d);
-    }
-    std::printf("dibujos %.2f\n", dibujos.nsecsElapsed() / 1e6);
-    std::sort(porDibujo.rbegin(), porDibujo.rend());
-    std::fprintf(stderr, "slowest pictures (Dibujo number: ms):");
-    for (std::size_t i = 0; i < 4 && i < porDibujo.size(); ++i)
-        std::fprintf(stderr, " %d: %.1f", porDibujo[i].second, porDibujo[i].first);
-    std::fprintf(stderr, "\n");
-
-    cpuDurante(300); // the first paint of the game window is not idling
+    cpuDurante(300); // the first paints of the game window are not idling
     const double reposo = cpuDurante(3000);
     const bool armada = juego->bombaArmada();
     // A long walk to the right, started by a press on the scene area: about 3.5 s at one step
@@ -116,60 +116,90 @@ double mediana(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+struct Vuelta {
+    double titulo = -1;
+    QList<QByteArray> resto; // the child's other lines, word by word
+};
+
+Vuelta correr(const QProcessEnvironment& entorno, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.setProcessEnvironment(entorno);
+    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    proceso.start(QCoreApplication::applicationFilePath(), argumentos);
+    Vuelta v;
+    QByteArray resto;
+    while (proceso.state() != QProcess::NotRunning || proceso.bytesAvailable()) {
+        proceso.waitForReadyRead(100);
+        while (proceso.canReadLine()) {
+            const QByteArray linea = proceso.readLine().trimmed();
+            if (linea == "titulo")
+                v.titulo = reloj.nsecsElapsed() / 1e6;
+            else
+                resto += linea + ' ';
+        }
+        if (proceso.state() == QProcess::NotRunning && !proceso.canReadLine())
+            break;
+    }
+    v.resto = resto.simplified().split(' ');
+    return v;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArray(argv[1]) == "--hijo")
-        return hijo(argc, argv);
+    if (argc > 3 && QByteArray(argv[1]) == "--hijo")
+        return hijo(argc, argv, QByteArray(argv[2]).toInt(), QByteArray(argv[3]) == "cpu");
 
     QCoreApplication app(argc, argv);
     const int veces = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    if (!entorno.contains("DISPLAY") && !entorno.contains("WAYLAND_DISPLAY") &&
-        !entorno.contains("QT_QPA_PLATFORM"))
-        entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    const int pausa = argc > 2 ? std::max(0, QByteArray(argv[2]).toInt()) : 500;
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    if (!base.contains("DISPLAY") && !base.contains("WAYLAND_DISPLAY") &&
+        !base.contains("QT_QPA_PLATFORM"))
+        base.insert("QT_QPA_PLATFORM", "offscreen");
 
-    std::vector<double> titulos, cargas, reposos, andares;
-    for (int i = 0; i < veces; ++i) {
-        QProcess proceso;
-        proceso.setProcessEnvironment(entorno);
-        proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer reloj;
-        reloj.start();
-        proceso.start(QCoreApplication::applicationFilePath(), {"--hijo"});
-        double titulo = -1;
-        QByteArray resto;
-        while (proceso.state() != QProcess::NotRunning || proceso.bytesAvailable()) {
-            proceso.waitForReadyRead(100);
-            while (proceso.canReadLine()) {
-                const QByteArray linea = proceso.readLine().trimmed();
-                if (linea == "titulo")
-                    titulo = reloj.nsecsElapsed() / 1e6;
-                else
-                    resto += linea + ' ';
+    std::vector<double> titulos, reposos, andares;
+    for (const char* escala : {"1", "2"}) {
+        QProcessEnvironment entorno = base;
+        entorno.insert("QT_SCALE_FACTOR", escala);
+        const bool uno = QByteArray(escala) == "1";
+        for (const int espera : {pausa, 0}) {
+            std::vector<double> cargas;
+            for (int i = 0; i < veces; ++i) {
+                const bool cpu = uno && espera > 0;
+                const Vuelta v =
+                    correr(entorno, {"--hijo", QString::number(espera), cpu ? "cpu" : "-"});
+                if (v.titulo < 0 || v.resto.size() < (cpu ? 9 : 3) || v.resto[0] != "juego") {
+                    std::fprintf(stderr, "run failed: %s\n", v.resto.join(' ').constData());
+                    return 1;
+                }
+                const double carga = v.resto[1].toDouble();
+                std::printf("%sx, Jugar %s: title shown %.1f ms, game window shown %.1f ms "
+                            "(%s pictures missing)",
+                            escala, espera > 0 ? "after a pause" : "at once", v.titulo, carga,
+                            v.resto[2].constData());
+                if (cpu) {
+                    const double reposo = v.resto[4].toDouble(), andar = v.resto[7].toDouble();
+                    std::printf(", idle CPU %.1f ms/3 s (pump %s), walking CPU %.1f ms/3 s "
+                                "(left edge at the end %s)",
+                                reposo, v.resto[5] == "1" ? "armed" : "idle", andar,
+                                v.resto[8].constData());
+                    reposos.push_back(reposo);
+                    andares.push_back(andar);
+                }
+                std::printf("\n");
+                if (uno)
+                    titulos.push_back(v.titulo);
+                cargas.push_back(carga);
             }
-            if (proceso.state() == QProcess::NotRunning && !proceso.canReadLine())
-                break;
+            std::printf("median at %sx, Jugar %s: game window shown %.1f ms (aim 33)\n", escala,
+                        espera > 0 ? "after a pause" : "at once", mediana(cargas));
         }
-        const QList<QByteArray> p = resto.simplified().split(' ');
-        if (titulo < 0 || p.size() < 10) {
-            std::fprintf(stderr, "run %d failed: %s\n", i + 1, resto.constData());
-            return 1;
-        }
-        const double carga = p[1].toDouble(), dibujos = p[3].toDouble(), reposo = p[5].toDouble(),
-                     andar = p[8].toDouble();
-        std::printf("run %d: title shown %.1f ms, game loaded %.1f ms (pictures %.1f ms), idle CPU "
-                    "%.1f ms/3 s "
-                    "(pump %s), walking CPU %.1f ms/3 s (left edge at the end %s)\n",
-                    i + 1, titulo, carga, dibujos, reposo, p[6] == "1" ? "armed" : "idle", andar,
-                    p[9].constData());
-        titulos.push_back(titulo);
-        cargas.push_back(carga);
-        reposos.push_back(reposo);
-        andares.push_back(andar);
     }
-    std::printf("median: title shown %.1f ms (aim 100), game loaded %.1f ms (aim 100), "
-                "idle CPU %.1f ms in 3 s, walking CPU %.1f ms in 3 s\n",
-                mediana(titulos), mediana(cargas), mediana(reposos), mediana(andares));
+    std::printf("median at 1x: title shown %.1f ms (aim 100), idle CPU %.1f ms in 3 s, walking "
+                "CPU %.1f ms in 3 s\n",
+                mediana(titulos), mediana(reposos), mediana(andares));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ventanas/Dibujos.h"
 
 #include "ventanas/Escala.h"
+#include "ventanas/Tarea.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -113,7 +115,9 @@ void granear(QImage& im, int celda) {
 QImage pintarTela(qreal dpr) {
     constexpr int lado = 1000;
     const int celda = std::max(1, static_cast<int>(std::lround(dpr)));
-    QImage im(lado * celda, lado * celda, QImage::Format_RGB32);
+    QImage im = reservarImagen(QSize(lado, lado) * celda, QImage::Format_RGB32);
+    if (im.isNull())
+        return {};
     constexpr std::uint32_t semilla = 0x54656c61U;
     std::vector<QRgb> fila(lado);
     for (int y = 0; y < lado; ++y) {
@@ -145,13 +149,72 @@ QImage pintarTela(qreal dpr) {
 }
 
 QImage transparente(QSize logico, qreal dpr) {
-    QImage im(logico * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage im = reservarImagen(logico * dpr, QImage::Format_ARGB32_Premultiplied);
+    if (im.isNull())
+        return {};
     im.setDevicePixelRatio(dpr);
     im.fill(Qt::transparent);
     return im;
 }
 
+// One picture at one pixel ratio; a null image when its memory cannot be had.
+QImage pintarA(Dibujo d, qreal dpr, QSize logico, qreal zoom) {
+    if (d == Dibujo::Tela)
+        return pintarTela(dpr);
+    const Fuente f = fuente(d);
+    // A lost or broken source leaves a hole of the right size rather than stopping the game.
+    if (!f.recurso)
+        return transparente(logico, dpr);
+    const QString ruta = (carpetaFuentes.isEmpty() ? QStringLiteral(":/assets") : carpetaFuentes) +
+                         QLatin1Char('/') + QLatin1String(f.recurso);
+    if (!QFile::exists(ruta))
+        return transparente(logico, dpr);
+    QSvgRenderer svg(ruta);
+    if (!svg.isValid())
+        return transparente(logico, dpr);
+
+    const QSize fisico = logico * dpr;
+    QImage im = reservarImagen(fisico, QImage::Format_ARGB32_Premultiplied);
+    if (im.isNull())
+        return {};
+    im.fill(Qt::transparent);
+    {
+        QPainter g(&im);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg.render(&g, QRectF(QPointF(0, 0), QSizeF(fisico)));
+    }
+    if (f.espejo)
+        im = std::move(im).mirrored(true, false); // in place: no second picture's memory
+    if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
+        granear(im, std::max(1, static_cast<int>(std::lround(dpr * zoom))));
+    im.setDevicePixelRatio(dpr);
+    return im;
+}
+
+// The next pixel ratio to try when a picture does not fit in memory, down to 1.
+qreal menor(qreal dpr) { return std::max<qreal>(1, std::floor(dpr / 2)); }
+
+std::atomic<Memoria> memoria{nullptr};
+
+// Whether a frame of `fisico` device pixels, and an eighth more for whatever else is drawn on the
+// way, could still be had. Nothing is kept.
+bool cabe(QSize fisico) {
+    if (fisico.isEmpty())
+        return true;
+    const QSize conMargen(fisico.width(), fisico.height() + fisico.height() / 8);
+    return !reservarImagen(conMargen, QImage::Format_ARGB32_Premultiplied).isNull();
+}
+
 } // namespace
+
+QImage reservarImagen(QSize fisico, QImage::Format formato) {
+    if (const Memoria m = memoria.load())
+        return m(fisico, formato);
+    return QImage(fisico, formato);
+}
+
+void usarMemoria(Memoria m) { memoria = m; }
 
 void leerFuentesDe(const QString& carpeta) { carpetaFuentes = carpeta; }
 
@@ -186,47 +249,91 @@ QSize tamanoNatural(Dibujo d) {
     return {0, 0};
 }
 
-QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
+QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom, QSize holgura) {
     if (dpr <= 0)
         dpr = 1;
     if (zoom <= 0)
         zoom = 1;
-    if (d == Dibujo::Tela)
-        return pintarTela(dpr);
-    const QSize logico = escala::aPixeles(tamano.isEmpty() ? tamanoNatural(d) : tamano, zoom);
+    const QSize logico = d == Dibujo::Tela
+                             ? tamanoNatural(d)
+                             : escala::aPixeles(tamano.isEmpty() ? tamanoNatural(d) : tamano, zoom);
     if (logico.isEmpty())
         return {};
-    const Fuente f = fuente(d);
-    // A lost or broken source leaves a hole of the right size rather than stopping the game.
-    if (!f.recurso)
-        return transparente(logico, dpr);
-    const QString ruta = (carpetaFuentes.isEmpty() ? QStringLiteral(":/assets") : carpetaFuentes) +
-                         QLatin1Char('/') + QLatin1String(f.recurso);
-    if (!QFile::exists(ruta))
-        return transparente(logico, dpr);
-    QSvgRenderer svg(ruta);
-    if (!svg.isValid())
-        return transparente(logico, dpr);
-
-    const QSize fisico = logico * dpr;
-    QImage im(fisico, QImage::Format_ARGB32_Premultiplied);
-    im.fill(Qt::transparent);
-    {
-        QPainter g(&im);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg.render(&g, QRectF(QPointF(0, 0), QSizeF(fisico)));
+    // Too big for the memory left at this pixel ratio: a blurred picture beats a missing one.
+    for (qreal p = dpr;; p = menor(p)) {
+        try {
+            QImage im = pintarA(d, p, logico, zoom);
+            // Above 1x a picture must also leave room for its window to be drawn: a blurred
+            // picture in a window beats a sharp one in none.
+            if (!im.isNull() && (p <= 1 || cabe(holgura)))
+                return im;
+        } catch (const std::bad_alloc&) {
+        }
+        if (p <= 1)
+            break;
     }
-    if (f.espejo)
-        im = im.mirrored(true, false);
-    if (f.grano) // touches opaque pixels only, where premultiplied and plain agree
-        granear(im, std::max(1, static_cast<int>(std::lround(dpr * zoom))));
-    im.setDevicePixelRatio(dpr);
-    return im;
+    qWarning("Picture %d (%dx%d) does not fit in memory; its place is left plain",
+             static_cast<int>(d), logico.width(), logico.height());
+    return {};
 }
 
 QPixmap hacerDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom) {
     return QPixmap::fromImage(pintarDibujo(d, dpr, tamano, zoom));
+}
+
+// The requests are shared out through one counter: whoever is free takes the next.
+struct Encargo::Taller {
+    std::vector<PedidoDibujo> pedidos;
+    qreal dpr;
+    qreal zoom;
+    QSize holgura;
+    std::vector<QImage> imagenes;
+    std::atomic<std::size_t> siguiente{0};
+
+    void pintar() {
+        for (std::size_t i; (i = siguiente++) < pedidos.size();)
+            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano, zoom, holgura);
+    }
+};
+
+Encargo::Encargo(std::vector<PedidoDibujo> pedidos, qreal dpr, bool ayudante, QSize holgura,
+                 qreal zoom)
+    : taller_(std::make_unique<Taller>()) {
+    taller_->imagenes.resize(pedidos.size());
+    taller_->pedidos = std::move(pedidos);
+    taller_->dpr = dpr;
+    taller_->zoom = zoom;
+    taller_->holgura = holgura;
+    if (ayudante)
+        tarea_ = std::make_unique<Tarea>([t = taller_.get()] { t->pintar(); });
+}
+
+Encargo::~Encargo() {
+    // What nobody has begun is dropped; the picture in hand is finished, then the helper ends.
+    taller_->siguiente = taller_->pedidos.size();
+    tarea_.reset();
+}
+
+qreal Encargo::dpr() const { return taller_->dpr; }
+
+qreal Encargo::zoom() const { return taller_->zoom; }
+
+const std::vector<PedidoDibujo>& Encargo::pedidos() const { return taller_->pedidos; }
+
+std::vector<QPixmap> Encargo::tomar() {
+    taller_->pintar(); // whatever nobody has begun yet, painted here rather than waited for
+    if (tarea_)
+        tarea_->esperar();
+    std::vector<QPixmap> r;
+    r.reserve(taller_->imagenes.size());
+    for (QImage& im : taller_->imagenes) {
+        const bool habia = !im.isNull();
+        r.push_back(QPixmap::fromImage(std::move(im)));
+        if (habia && r.back().isNull())
+            qWarning("A picture could not be turned into a pixmap; its place is left plain");
+    }
+    taller_->imagenes.clear();
+    return r;
 }
 
 std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr, qreal zoom) {
@@ -238,25 +345,9 @@ std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qrea
     static const bool umbralFijo = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
     (void)umbralFijo;
 #endif
-    // Images may be painted on any thread; pixmaps only on this one.
-    std::vector<QImage> imagenes(pedidos.size());
-    std::atomic<std::size_t> siguiente{0};
-    auto pintar = [&] {
-        for (std::size_t i; (i = siguiente++) < pedidos.size();)
-            imagenes[i] = pintarDibujo(pedidos[i].dibujo, dpr, pedidos[i].tamano, zoom);
-    };
-    if (std::thread::hardware_concurrency() > 1 && pedidos.size() > 1) {
-        std::thread ayudante(pintar);
-        pintar();
-        ayudante.join();
-    } else {
-        pintar();
-    }
-    std::vector<QPixmap> r;
-    r.reserve(imagenes.size());
-    for (QImage& im : imagenes)
-        r.push_back(QPixmap::fromImage(std::move(im)));
-    return r;
+    Encargo encargo(pedidos, dpr, std::thread::hardware_concurrency() > 1 && pedidos.size() > 1, {},
+                    zoom);
+    return encargo.tomar();
 }
 
 QIcon iconoDelJuego() {

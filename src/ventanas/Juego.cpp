@@ -11,6 +11,7 @@
 #include "ventanas/Imagen.h"
 #include "ventanas/Lista.h"
 #include "ventanas/Marcas.h"
+#include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
 #include "ventanas/Teclado.h"
 #include "ventanas/YasTa.h"
@@ -23,12 +24,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace brunzo {
 
@@ -58,7 +59,8 @@ void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
 
 void Juego::empezarEnPantallaCompleta(bool completa) { completaAlEmpezar = completa; }
 
-Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
+Juego::Juego(QWidget* padre, Encargo* dibujos)
+    : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
     fuentes::registrar();
     accesible::instalar();
     setObjectName(QStringLiteral("Juego"));
@@ -66,15 +68,12 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
     setWindowIcon(iconoDelJuego());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(enPixeles(disposicion::juego).size());
-    if (const QScreen* pantalla = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 pantalla->availableGeometry())
-                 .topLeft());
+    centrarEnPantalla(this);
     // Opening in full screen: the pictures are made once, at the screen's factor.
     if (completaAlEmpezar && screen())
         escala::ponerPantallaCompleta(escala::ajuste(screen()->geometry().size()));
 
-    cargarDibujos();
+    cargarDibujos(dibujos);
     construir();
 
     bomba_.setSingleShot(true);
@@ -102,7 +101,7 @@ Juego::Juego(QWidget* padre) : QWidget(padre, Qt::Window), manual_(relojDePrueba
 
 Juego::~Juego() = default;
 
-void Juego::cargarDibujos(bool conTela) {
+std::vector<PedidoDibujo> Juego::dibujosQueUsa(bool conTela) {
     // The cloth and the scenes first: they are the slowest, and share out best that way.
     std::vector<PedidoDibujo> pedidos;
     if (conTela)
@@ -125,9 +124,35 @@ void Juego::cargarDibujos(bool conTela) {
                 pedidos.push_back({d, {}});
         }
     }
-    std::vector<QPixmap> hechos = hacerDibujos(pedidos, devicePixelRatioF(), escala::factor());
-    for (std::size_t i = 0; i < pedidos.size(); ++i)
-        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
+    return pedidos;
+}
+
+std::unique_ptr<Encargo> Juego::encargarDibujos(qreal dpr, bool ayudante) {
+    return std::make_unique<Encargo>(dibujosQueUsa(), dpr, ayudante, marcoEnMemoria(dpr),
+                                     escala::factor());
+}
+
+QSize Juego::marcoEnMemoria(qreal dpr) {
+    // Above 1x a picture must leave room for the window's own drawing surface, or there would be
+    // nothing to show it in.
+    return enPixeles(disposicion::juego).size() * dpr;
+}
+
+void Juego::cargarDibujos(Encargo* hechos, bool conTela) {
+    // Pictures painted for another pixel ratio or zoom would show blurred or oversized: paint
+    // afresh.
+    const qreal dpr = devicePixelRatioF();
+    std::unique_ptr<Encargo> propios;
+    if (!hechos || hechos->dpr() != dpr || hechos->zoom() != escala::factor()) {
+        propios = std::make_unique<Encargo>(dibujosQueUsa(conTela), dpr,
+                                            std::thread::hardware_concurrency() > 1,
+                                            marcoEnMemoria(dpr), escala::factor());
+        hechos = propios.get();
+    }
+    std::vector<QPixmap> pixmaps = hechos->tomar();
+    const std::vector<PedidoDibujo>& pedidos = hechos->pedidos();
+    for (std::size_t i = 0; i < pedidos.size() && i < pixmaps.size(); ++i)
+        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(pixmaps[i]);
     if (conTela)
         tela_ = pixmap(Dibujo::Tela);
 }
@@ -141,7 +166,7 @@ void Juego::cambiarEscala() {
     for (QPixmap& d : dibujos_)
         if (d.cacheKey() != tela_.cacheKey())
             d = QPixmap();
-    cargarDibujos(false);
+    cargarDibujos(nullptr, false);
     setUpdatesEnabled(false);
     if (!escala::enPantallaCompleta())
         escala::conservarCentro(this, enPixeles(disposicion::juego).size());
@@ -319,9 +344,9 @@ void Juego::construir() {
             [this] { atender([this] { partida_.limpiar(); }); });
     QPushButton* menuBoton = boton("Command6", QStringLiteral("Menú"));
     connect(menuBoton, &QPushButton::clicked, this, [this] {
-        if (salida::terminado())
+        atender([] {});
+        if (salida::terminado() || partida_.terminado)
             return;
-        sincronizar();
         hide();
         emit menu();
     });
@@ -390,6 +415,7 @@ template <class F> void Juego::atender(F&& llamada) {
     // Once the game is won only the end window answers.
     if (salida::terminado() || partida_.terminado)
         return;
+    // Everything that runs the rules runs inside this: the core's own sums and the clock's ticks.
     try {
         sincronizar();
         llamada();
@@ -428,18 +454,11 @@ void Juego::rearmar() {
 }
 
 void Juego::latido() {
-    if (salida::terminado())
-        return;
-    sincronizar();
-    mostrar();
-    rearmar();
+    atender([] {});
 }
 
 void Juego::avanzarReloj(std::int64_t ms) {
-    if (salida::terminado())
-        return;
-    partida_.avanzar(ms);
-    mostrar();
+    atender([this, ms] { partida_.avanzar(ms); });
 }
 
 void Juego::mostrar() {

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -19,17 +21,20 @@ class QShortcut;
 
 namespace brunzo {
 
+class Encargo;
 class Imagen;
 class Lista;
 class Marcas;
 class Teclado;
 class YasTa;
+struct PedidoDibujo;
 
 class Juego : public QWidget {
     Q_OBJECT
   public:
-    // Creating the window runs its load steps: every picture is made here, once.
-    explicit Juego(QWidget* padre = nullptr);
+    // Creating the window runs its load steps. Its pictures are taken from `dibujos` when they
+    // were painted ahead for this window's pixel ratio, and made here otherwise; once either way.
+    explicit Juego(QWidget* padre = nullptr, Encargo* dibujos = nullptr);
     ~Juego() override;
 
     Partida& partida() { return partida_; }
@@ -39,11 +44,16 @@ class Juego : public QWidget {
     Teclado* teclado() const { return teclado_; }
     // The one pixmap made at load for a picture; images show this very pixmap.
     const QPixmap& pixmap(Dibujo d) const { return dibujos_[static_cast<std::size_t>(d)]; }
+    // The pictures the window shows, in the order they are painted.
+    static std::vector<PedidoDibujo> dibujosQueUsa(bool conTela = true);
+    // Starts painting them for a screen of pixel ratio `dpr`, on a helper thread if `ayudante`.
+    static std::unique_ptr<Encargo> encargarDibujos(qreal dpr, bool ayudante = true);
 
     // Tests drive the clock by hand: with this set before a window is created, real time never
     // reaches the core and avanzarReloj() is the only way time passes.
     static void usarRelojDePrueba(bool manual);
-    // Lets the game's clock run `ms` milliseconds at once, then shows the result.
+    // Lets the game's clock run `ms` milliseconds at once, then shows the result, as a tick of
+    // the pump would.
     void avanzarReloj(std::int64_t ms);
     // Whether the pump is armed (a core timer is enabled and real time drives the clock).
     bool bombaArmada() const { return bomba_.isActive(); }
@@ -66,13 +76,17 @@ class Juego : public QWidget {
 
   private:
     void construir();
-    void cargarDibujos(bool conTela = true);
+    // The pictures, from what was painted ahead when it fits this screen and zoom, else afresh.
+    void cargarDibujos(Encargo* hechos, bool conTela = true);
+    // The room a picture must leave for the window's own drawing surface.
+    static QSize marcoEnMemoria(qreal dpr);
     // A new zoom: the pictures made afresh, then every control placed again in one go.
     void cambiarEscala();
     void disponer();
     void ajustarPantallaCompleta();
-    // Every input handler: catch the clock up with real time, run the core call, show the
-    // result and re-arm the pump. Nothing runs once the program is ending.
+    // Every way into the rules (input handlers, the pump's tick, the test clock): catch the clock
+    // up with real time, run the core call, show the result and re-arm the pump. A 16-bit
+    // overflow ends only that call. Nothing runs once the program is ending.
     template <class F> void atender(F&& llamada);
     void sincronizar();
     void rearmar();

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace brunzo {
 
 Lista::Lista(QWidget* padre) : QListWidget(padre) {
@@ -14,6 +16,52 @@ Lista::Lista(QWidget* padre) : QListWidget(padre) {
 }
 
 void Lista::setFilas(const std::vector<QString>& filas) {
+    if (dentro_ > 0) {
+        // Qt's code that told us still holds on to the current items.
+        pendientes_ = filas;
+        return;
+    }
+    pendientes_.reset();
+    ponerFilas(filas);
+}
+
+void Lista::ponerPendientes() {
+    if (dentro_ > 0 || !pendientes_)
+        return;
+    const std::vector<QString> filas = std::move(*pendientes_);
+    pendientes_.reset();
+    ponerFilas(filas);
+}
+
+template <class F> bool Lista::ocupada(F&& f) {
+    ponerPendientes();
+    ++dentro_;
+    const bool r = f();
+    --dentro_;
+    ponerPendientes();
+    return r;
+}
+
+bool Lista::event(QEvent* e) {
+    return ocupada([&] { return QListWidget::event(e); });
+}
+
+// Mouse events reach the entries' viewport, not the list itself.
+bool Lista::viewportEvent(QEvent* e) {
+    return ocupada([&] { return QListWidget::viewportEvent(e); });
+}
+
+void Lista::avisar(int fila) {
+    ++dentro_;
+    emit elegida(fila);
+    --dentro_;
+    // Told outside any event of the list (the program or an accessibility tool moved the
+    // selection), we are still inside Qt's signal: the entries go in right after it.
+    if (dentro_ == 0 && pendientes_)
+        QMetaObject::invokeMethod(this, &Lista::ponerPendientes, Qt::QueuedConnection);
+}
+
+void Lista::ponerFilas(const std::vector<QString>& filas) {
     bool iguales = static_cast<int>(filas.size()) == count();
     for (int i = 0; iguales && i < count(); ++i)
         iguales = item(i)->text() == filas[static_cast<std::size_t>(i)];
@@ -34,25 +82,29 @@ void Lista::setFilas(const std::vector<QString>& filas) {
 }
 
 void Lista::alCambiarFila(int fila) {
+    filaVista_ = fila;
     if (callada_ || fila < 0)
         return;
     if (ratonAbajo_)
         cambioAlPulsar_ = true;
-    emit elegida(fila);
+    avisar(fila);
 }
 
 void Lista::alPulsarEntrada(QListWidgetItem* item) {
     // The press on an entry that was not selected has already been told.
     if (cambioAlPulsar_ || !item)
         return;
-    emit elegida(row(item));
+    avisar(row(item));
 }
 
 // The mouse and the keys change the selection too, and are told through the current row; a
 // change of the selection alone comes from an assistive tool's toggle on an entry.
 void Lista::alSeleccionar(const QItemSelection& elegidas, const QItemSelection&) {
-    // A tool selecting an entry first clears the selection: that half tells nothing.
-    if (callada_ || ratonAbajo_ || tecla_ || elegidas.indexes().isEmpty())
+    // A tool selecting an entry first clears the selection: that half tells nothing. A new
+    // current row selects its entry before it is told itself (the program, or a tool moving the
+    // current entry): that change is told once, as a change of row.
+    if (callada_ || ratonAbajo_ || tecla_ || elegidas.indexes().isEmpty() ||
+        currentRow() != filaVista_)
         return;
     const int fila = elegidas.indexes().first().row();
     // The entry becomes current, as after a click, but not selected: a tool can only toggle an
@@ -62,7 +114,7 @@ void Lista::alSeleccionar(const QItemSelection& elegidas, const QItemSelection&)
     setCurrentRow(fila, QItemSelectionModel::NoUpdate);
     selectionModel()->clearSelection();
     callada_ = false;
-    emit elegida(fila);
+    avisar(fila);
 }
 
 void Lista::mousePressEvent(QMouseEvent* e) {
@@ -90,7 +142,7 @@ void Lista::keyPressEvent(QKeyEvent* e) {
     if (elegir) {
         e->accept();
         if (!e->isAutoRepeat() && currentRow() >= 0)
-            emit elegida(currentRow());
+            avisar(currentRow());
         return;
     }
     tecla_ = true;

@@ -6,14 +6,14 @@
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
+#include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
+#include <QShowEvent>
 
 namespace brunzo {
 
@@ -51,10 +51,7 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     p.setColor(QPalette::Window, estilo::caraBoton);
     setPalette(p);
     setAutoFillBackground(true);
-    if (const QScreen* pantalla = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 pantalla->availableGeometry())
-                 .topLeft());
+    centrarEnPantalla(this);
 
     auto* portada = new Imagen(this);
     portada->setObjectName(QStringLiteral("Image1"));
@@ -113,7 +110,9 @@ void Primero::jugar() {
         return;
     hide();
     if (!juego_) {
-        juego_ = std::make_unique<Juego>();
+        // Waits here for the pictures still being painted, if any.
+        juego_ = std::make_unique<Juego>(nullptr, dibujosDelJuego_.get());
+        dibujosDelJuego_.reset();
         connect(juego_.get(), &Juego::menu, this, [this] {
             if (salida::terminado())
                 return;
@@ -135,6 +134,14 @@ void Primero::historia() {
                      QMessageBox::Ok, this);
     caja.setObjectName(QStringLiteral("Historia"));
     caja.exec();
+}
+
+void Primero::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The game window's pictures, painted in the background while the player reads the title,
+    // so "Jugar" finds them ready.
+    if (!juego_ && !dibujosDelJuego_ && !e->spontaneous())
+        dibujosDelJuego_ = Juego::encargarDibujos(devicePixelRatioF());
 }
 
 void Primero::closeEvent(QCloseEvent* e) {

@@ -7,6 +7,7 @@
 
 namespace brunzo {
 
+class Encargo;
 class Juego;
 
 class Primero : public QWidget {
@@ -20,6 +21,7 @@ class Primero : public QWidget {
     static QString textoHistoria();
 
   protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
@@ -27,6 +29,7 @@ class Primero : public QWidget {
     void cambiarEscala();
     void historia();
 
+    std::unique_ptr<Encargo> dibujosDelJuego_; // until the game window takes them
     std::unique_ptr<Juego> juego_;
 };
 

@@ -6,13 +6,12 @@
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Imagen.h"
+#include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 namespace brunzo {
 
@@ -46,10 +45,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     setPalette(p);
     setAutoFillBackground(true);
     resize(enPixeles(disposicion::yasta).size());
-    if (const QScreen* pantalla = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 pantalla->availableGeometry())
-                 .topLeft());
+    centrarEnPantalla(this);
 
     auto etiqueta = [this](const char* nombre, const QString& texto) {
         auto* l = new QLabel(texto, this);
