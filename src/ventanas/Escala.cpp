@@ -151,7 +151,16 @@ void conservarCentro(QWidget* ventana, QSize nuevo) {
     // Whole halves truncated the same way both ways, so growing and shrinking back lands on the
     // very place it left.
     const QSize cambio = marco.size() - (nuevo + borde);
-    ventana->move(marco.x() + cambio.width() / 2, marco.y() + cambio.height() / 2);
+    QPoint sitio(marco.x() + cambio.width() / 2, marco.y() + cambio.height() / 2);
+    // Near an edge the grown frame stays on the screen: whole where it fits, with its top-left
+    // corner on it where it does not.
+    if (const QScreen* pantalla = ventana->screen()) {
+        const QRect d = pantalla->availableGeometry();
+        const QSize f = nuevo + borde;
+        sitio.setX(std::clamp(sitio.x(), d.left(), std::max(d.left(), d.right() + 1 - f.width())));
+        sitio.setY(std::clamp(sitio.y(), d.top(), std::max(d.top(), d.bottom() + 1 - f.height())));
+    }
+    ventana->move(sitio);
 }
 
 void colocar(QWidget* ventana, std::span<const disposicion::Sitio> tabla) {

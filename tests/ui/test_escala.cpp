@@ -321,6 +321,17 @@ class TestEscala : public QObject {
         QCOMPARE(escala::factor(), 1.0);
     }
 
+    // Near the screen's edge a window that grows stays on the screen instead of keeping its centre.
+    void alBordeNoSeSale() {
+        primero = arrancar();
+        const QRect disponible = primero->screen()->availableGeometry();
+        primero->move(disponible.bottomRight() - QPoint(primero->frameGeometry().width() - 1,
+                                                        primero->frameGeometry().height() - 1));
+        tecla(primero, Qt::Key_Plus);
+        QCOMPARE(escala::factor(), 1.25);
+        QTRY_VERIFY(disponible.contains(primero->frameGeometry()));
+    }
+
     // A press at the middle of every hotspot and every character names the same thing, builds
     // the same sentence and sets the same walk target at 150 % and 200 % as at 100 %. The points
     // are whole multiples of 30 twips, so they fall on whole pixels at all three sizes.
