@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // How fast the game starts and how little it does when nothing moves.
 //
 //   bench_arranque [veces] [pausa-ms]

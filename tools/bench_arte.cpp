@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Times making the pictures each window makes when it loads, at 1x and 2x.
 // Aims: game window within 100 ms at 1x and 250 ms at 2x, title window within 20 ms.
 #include "estado/Dibujo.h"

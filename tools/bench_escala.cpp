@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // What a change of zoom costs: the time of one step and the memory of the larger sizes.
 //
 //   bench_escala [veces] [--capturas CARPETA]

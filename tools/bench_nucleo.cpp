@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Times the rules of the game: the interpreter, the hotspot lookup and the walk.
 #include "guion/Interprete.h"
 #include "guion/Lugares.h"

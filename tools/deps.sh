@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Brunzo Producciones
 # Installs the Debian packages the game needs, and only those missing: to build and play it, or
 # with --pruebas also to test it and its package. Says which and why before it asks for sudo.
 set -euo pipefail

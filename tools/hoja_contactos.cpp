@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Contact sheet of the game's pictures, to check the art by eye.
 //
 //   hoja_contactos [salida.png] [--escenas | --dos] [--escena N] [--fuentes CARPETA]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // What the keyboard player sees, to judge it by eye: every scene of the game window as it is
 // shown with the reveal key held (the names of all its things), beside the same scene with the
 // keyboard cursor on one of its things; last, the lower half of the window with the focus on the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Brunzo Producciones
 # Builds everything and runs every test headless, then again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."

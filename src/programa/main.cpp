@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // El Tío Brunzo: the program starts on the title window; everything else answers its buttons.
 #include "programa/Opciones.h"
 #include "ventanas/Dibujos.h"

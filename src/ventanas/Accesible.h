@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // What assistive tools (screen readers and the like) get of the game window beyond what Qt
 // gives every control: the window as a window, the scene area as a panel named after the place

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The things of the scene shown that a player can name: its hotspots and its visible characters,
 // from left to right. The keyboard cursor, the names drawn on demand and the assistive tools

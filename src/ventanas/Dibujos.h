@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Makes the game's pictures from their sources under assets/. Each window's pictures are made
 // at its screen's device pixel ratio and the zoom, and only assigned after: the title's and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Where every control of the three windows stands, in twips, as the game lays them out. The
 // windows place their controls from these tables and the window tests check against the same

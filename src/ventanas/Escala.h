@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The size of the whole program. The windows are laid out in twips for one size; the zoom
 // multiplies every place, size, font and picture by one factor, and the mouse's pixels are

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The system colours the windows use, fixed so the game looks the same on every desktop.
 #include "ventanas/Disposicion.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The fonts of the windows. Only the embedded faces are used, so the game looks the same on
 // every machine; the sizes are the old point sizes at 96 dpi, times the zoom.

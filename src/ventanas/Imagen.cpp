@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Imagen.h"
 
 #include "ventanas/Escala.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // An image control: shows a picture, either at the picture's own size (stretch off: the control
 // takes the picture's size) or scaled to the control (stretch on). It takes every mouse press

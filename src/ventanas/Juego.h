@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The game window. It owns the game in progress (a Partida) and stays thin: each handler turns
 // the event into one call of the core, then the controls are set from the core's state.

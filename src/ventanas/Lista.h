@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // A list box whose click notification comes once per mouse click on an entry (also on the entry
 // already selected) and once per change of the selection by the keyboard. QListWidget alone

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // A see-through layer over the game window, above the scene and every character: the keyboard
 // cursor's frame, the names of all the things of the scene at their places while the player asks

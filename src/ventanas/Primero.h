@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The title window: the first window on screen. "Jugar" opens the game window (the same game on
 // every later press), "Historia" tells the premise, "Salir" ends the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Ending the program at once: every window disappears, no handler of any window runs after it,
 // nothing is saved. Every handler asks terminado() before doing anything.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Work handed to a helper thread. A thread is something the system may refuse (a process limit,
 // no memory for its stack); then the work is not lost: esperar() does it on the calling thread,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The game played from the keyboard, beside the mouse. Letter keys press the verb buttons,
 // Backspace or Delete presses "Limpiar"; while the scene area has the focus a cursor walks its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The end window: shown modally over the game window when the game is won. Its button, its close
 // box or anything else that would close it ends the program.

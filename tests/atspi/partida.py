@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Brunzo Producciones
 """The whole game played the way a screen reader plays it, from "Jugar" to the end window.
 
 The real program runs on a private X server (Xvfb) with Qt's bridge to the desktop's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The fourteen ways between the scenes: from where, by which sentence, to where, and how the
 // protagonist stands on arrival. The script tables must hold exactly these, and running each

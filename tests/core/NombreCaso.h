@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Readable names for parameterized cases: letters and digits only, anything else an underscore,
 // so that ctest lists a case as Zonas/Escena3_7000_1000_Bar.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #include "guion/Interprete.h"
 #include "movimiento/Andar.h"
 #include "partida/Partida.h"

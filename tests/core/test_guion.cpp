@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The story tables as data, then the entries whose answer depends on the state, run through
 // the interpreter.
 #include "AzarFijo.h"

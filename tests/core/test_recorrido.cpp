@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The whole game, from a new game to the end window, played the way the window plays it: verb
 // buttons, clicks on hotspots, characters and inventory entries, and time going by.
 #include "AzarFijo.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // What each scene holds for the keyboard and for assistive tools: its place, and its things
 // from left to right (hotspots and the characters shown there), as a player reads them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Helpers shared by the window tests: find controls by name, click them through the top-level
 // window (so stacking and hit-testing are real), and run an ending inside a real event loop.

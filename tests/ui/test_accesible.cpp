@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // What assistive tools read and do in the game window: every control named in Spanish, labels
 // and lists that say what they show, the scene as a panel named after the place with its things
 // as children (name, place on screen, press), inventory entries chosen by a tool's toggle, and

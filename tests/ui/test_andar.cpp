@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // A click on the scene walks the sprite widget there, frame by frame, as the clock is driven.
 #include "Ventanas.h"
 

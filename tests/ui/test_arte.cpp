@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The pictures: sizes, transparent sprite borders, named things inside their hotspots, and
 // sources that QtSvg draws without complaint.
 #include "estado/Dibujo.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The zoom and full screen: the three windows' sizes and places at every step, the same twips
 // (and so the same hotspot, walk and sentence) under the mouse at every size, the keys, full
 // screen on the cloth, and the command line. The offscreen screen is 2560 x 1600, room for every

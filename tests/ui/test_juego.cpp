@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The game window: layout, stacking, background, the buttons, the mouse on the scene, the sprite
 // and the characters, the inventory click and the pump.
 #include "Ventanas.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Random play through the real windows: clicks anywhere, verbs, inventory entries, sentences
 // from the script, Limpiar, Menú and Jugar, keys and waits on the game's clock, drawn from fixed
 // seeds. After every event, what must always hold. A failure names the seed and the event.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The first two scenes played as a player would: verbs, inventory entries, things of the scene
 // and the dog, all by real clicks (and one arrow key) through the game window.
 #include "Ventanas.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The list box: a handler of its click may refill the very list that told it, by mouse or by
 // keyboard, and the list comes out of it showing the new entries, with nothing highlighted that
 // was not chosen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Pictures without memory: one that does not fit at the asked pixel ratio is made at a lower
 // one, down to 1x; one that does not fit at all leaves its place plain, says so in one line,
 // and the windows open and the game goes on.

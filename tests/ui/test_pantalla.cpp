@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Where the windows open: centred on the screen's available area when they fit, and otherwise
 // with the frame's top-left corner inside it, on screens of many sizes and scale factors. Each
 // screen is the offscreen platform's, set up from a file, in a program of its own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The whole game played by clicks, from the title window's "Jugar" to the end window's "Fin":
 // verb buttons, inventory entries, things of the scene and the characters, each click sent
 // through the top-level window, with time driven by hand so the dog pees when we want.

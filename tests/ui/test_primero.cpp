@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The title window: its layout, "Jugar" / "Menú" keeping the game, the story box, and ending the
 // program from every window.
 #include "Ventanas.h"

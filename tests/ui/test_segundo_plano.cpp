@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Work in the background: a helper thread that the system refuses leaves the work to the
 // calling thread and the game goes on; the game window's pictures, painted while the title
 // window is shown, are exactly the ones it would have painted itself, also when "Jugar" comes

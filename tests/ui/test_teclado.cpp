@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The game by keyboard: the verb letters and the clearing keys wherever the focus is, the cursor
 // over the scene's things, Enter and Space on the cursor and on the inventory, the reveal key,
 // and keys that must do nothing. Every key goes through the real top-level window.

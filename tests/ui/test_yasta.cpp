@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The end window: layout, its text fitting its label, and that it holds the input and ends the
 // program whichever way it is left.
 #include "Ventanas.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Every picture of the game, named by identity. "The dog shows Chucho2" is an equality of two
 // values, so the story can ask which picture an image shows without looking at pixels.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The game's integers: 16-bit signed, booleans as 0 / -1.
 #include <cmath>

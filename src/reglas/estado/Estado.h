@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Everything a game in progress holds: the story's variables, what the game window's controls
 // show and the four timers. The concerns beside this folder change it; none keeps state of its own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // A virtual clock with the game window's four timers. Tests advance it by exact amounts; the
 // window drives it from real time.

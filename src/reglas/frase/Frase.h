@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The sentence line: a verb starts it, clicks on things complete it, and a complete sentence is
 // handed on to the story to be run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Hotspots: named rectangles of the scene area, and the lookup of the one under a point.
 #include "estado/Estado.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // In front of the bar (the doorman) and behind it (the broken window).
 #include "guion/Guion.h"
 #include "guion/Nombres.h"

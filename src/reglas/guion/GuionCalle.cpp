@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The lines valid everywhere, the street and the alley.
 #include "guion/Guion.h"
 #include "guion/Nombres.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // Inside the bar (Don Morgaz, Negro, both sales) and its back room.
 #include "guion/Guion.h"
 #include "guion/Nombres.h"

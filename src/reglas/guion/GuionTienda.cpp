@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The underwear shop and the vendor's street; the winning conversation.
 #include "guion/Guion.h"
 #include "guion/Nombres.h"

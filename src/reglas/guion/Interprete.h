@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Runs a finished sentence: finds the first script entry that answers it and carries it out.
 #include "estado/Estado.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Names that several lines of the story share. Each lives here once, so every line that says
 // it says it the same way.

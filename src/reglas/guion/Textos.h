@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The story's words that are not lines of a scene: what each verb writes into the sentence line,
 // the refusals, the first item, the answer to an item carried twice, and what the pictures show

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The walk: one step of 30 twips per tick of Timer1 towards destinoX, within the scene's limits.
 #include "movimiento/Andar.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The walk: the protagonist steps towards destinoX on every tick of Timer1.
 #include "estado/Estado.h"

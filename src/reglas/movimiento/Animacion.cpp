@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 // The two-frame animations: the walk cycle in each direction and the dog. The toggles are only
 // ever changed here, so a new walk continues the alternation where the last one stopped.
 #include "movimiento/Animacion.h"

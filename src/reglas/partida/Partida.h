@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // A game in progress as the game window sees it: the whole state, and one call for each thing
 // the player can do. Each call hands the work to the concern it belongs to: the sentence line,
