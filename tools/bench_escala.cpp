@@ -93,7 +93,8 @@ void pasos(Juego* juego, double desde, double hasta, int veces) {
     std::vector<double> paso, conPintura;
     for (int i = 0; i < veces; ++i) {
         escala::fijar(desde);
-        QCoreApplication::processEvents();
+        // A player's single step: the scenes the last step left to the background are done.
+        esperar(800);
         QElapsedTimer t;
         t.start();
         escala::fijar(hasta);

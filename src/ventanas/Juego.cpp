@@ -159,16 +159,44 @@ void Juego::cargarDibujos(Encargo* hechos, bool conTela) {
         tela_ = pixmap(Dibujo::Tela);
 }
 
+const QPixmap& Juego::pixmap(Dibujo d) const {
+    const auto i = static_cast<std::size_t>(d);
+    if (pendientes_ && esEscena(d) && dibujos_[i].isNull())
+        recogerPendientes();
+    return dibujos_[i];
+}
+
+void Juego::recogerPendientes() const {
+    const std::unique_ptr<Encargo> encargo = std::move(pendientes_);
+    std::vector<QPixmap> hechos = encargo->tomar();
+    const std::vector<PedidoDibujo>& pedidos = encargo->pedidos();
+    for (std::size_t i = 0; i < pedidos.size() && i < hechos.size(); ++i)
+        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
+}
+
 void Juego::cambiarEscala() {
     if (salida::terminado())
         return;
     // The controls go on showing the old pictures until they are handed the new ones, and with
     // updates off nothing is drawn half way. The holders let theirs go first, so only the shown
     // ones are kept twice meanwhile.
+    pendientes_.reset(); // a new step before the last one's scenes were done
     for (QPixmap& d : dibujos_)
         if (d.cacheKey() != tela_.cacheKey())
             d = QPixmap();
-    cargarDibujos(nullptr, false);
+    // What shows now is painted at once; the other seven scenes, the slowest pictures, are
+    // painted on in the background and taken when first asked for.
+    std::vector<PedidoDibujo> ahora, luego;
+    for (const PedidoDibujo& p : dibujosQueUsa(false))
+        (esEscena(p.dibujo) && p.dibujo != partida_.escena ? luego : ahora).push_back(p);
+    const qreal dpr = devicePixelRatioF();
+    Encargo ya(std::move(ahora), dpr, std::thread::hardware_concurrency() > 1, marcoEnMemoria(dpr),
+               escala::factor());
+    std::vector<QPixmap> hechos = ya.tomar();
+    for (std::size_t i = 0; i < ya.pedidos().size() && i < hechos.size(); ++i)
+        dibujos_[static_cast<std::size_t>(ya.pedidos()[i].dibujo)] = std::move(hechos[i]);
+    pendientes_ = std::make_unique<Encargo>(std::move(luego), dpr, true, marcoEnMemoria(dpr),
+                                            escala::factor());
     setUpdatesEnabled(false);
     if (!escala::enPantallaCompleta())
         escala::conservarCentro(this, enPixeles(disposicion::juego).size());

@@ -45,7 +45,8 @@ class Juego : public QWidget {
     // The keyboard's side of the window: the things of the scene and the cursor over them.
     Teclado* teclado() const { return teclado_; }
     // The one pixmap made at load for a picture; images show this very pixmap.
-    const QPixmap& pixmap(Dibujo d) const { return dibujos_[static_cast<std::size_t>(d)]; }
+    // A scene still being painted after a change of zoom is waited for here.
+    const QPixmap& pixmap(Dibujo d) const;
     // The pictures the window shows, in the order they are painted.
     static std::vector<PedidoDibujo> dibujosQueUsa(bool conTela = true);
     // Starts painting them for a screen of pixel ratio `dpr`, on a helper thread if `ayudante`.
@@ -99,7 +100,12 @@ class Juego : public QWidget {
     void contarALasHerramientas(const QStringList& nuevos, bool otraRespuesta);
 
     Partida partida_;
-    std::array<QPixmap, NumeroDeDibujos> dibujos_;
+    // Takes the scenes painted in the background since the last change of zoom.
+    void recogerPendientes() const;
+
+    mutable std::array<QPixmap, NumeroDeDibujos> dibujos_;
+    // After a change of zoom, the scenes not on show are painted on in the background.
+    mutable std::unique_ptr<Encargo> pendientes_;
     QPixmap tela_;
     QPoint origen_; // the layout's top-left corner: away from the window's only in full screen
     QRect normal_;  // where the window stood before full screen

@@ -8,6 +8,7 @@
 #include "guion/Interprete.h"
 #include "guion/Lugares.h"
 
+#include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
@@ -321,6 +322,23 @@ class TestEscala : public QObject {
         // Keys without Ctrl are not the zoom's.
         tecla(juego, Qt::Key_Plus, Qt::NoModifier);
         QCOMPARE(escala::factor(), 1.0);
+    }
+
+    // After a step only the scene on show is painted at once; a scene reached before the others
+    // are done in the background is still the very picture made for the new size.
+    void escenasTrasElPaso() {
+        abrirJuego();
+        tecla(juego, Qt::Key_Plus);
+        QCOMPARE(escala::factor(), 1.25);
+        for (const int n : {2, 5, 8}) {
+            escena(n);
+            const QImage vista = juego->pixmap(fondoDeEscena(n)).toImage();
+            QCOMPARE(vista, hacerDibujo(fondoDeEscena(n), juego->devicePixelRatioF(),
+                                        QSize(605, 277), 1.25)
+                                .toImage());
+            QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().cacheKey(),
+                     juego->pixmap(fondoDeEscena(n)).cacheKey());
+        }
     }
 
     // Near the screen's edge a window that grows stays on the screen instead of keeping its centre.
