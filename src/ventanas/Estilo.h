@@ -19,4 +19,9 @@ inline const QColor textoBoton{0, 0, 0};                // the game window's bac
 // Controls are laid out in twips; a widget stands at twips / 15, times the zoom.
 using escala::enPixeles;
 
+// The place of the control named `nombre` in a window's layout table, in pixels.
+inline QRect enPixeles(std::span<const disposicion::Sitio> tabla, std::string_view nombre) {
+    return enPixeles(disposicion::sitio(tabla, nombre));
+}
+
 } // namespace brunzo::estilo

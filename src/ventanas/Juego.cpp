@@ -151,10 +151,7 @@ void Juego::cargarDibujos(Encargo* hechos, bool conTela) {
                                             marcoEnMemoria(dpr), escala::factor());
         hechos = propios.get();
     }
-    std::vector<QPixmap> pixmaps = hechos->tomar();
-    const std::vector<PedidoDibujo>& pedidos = hechos->pedidos();
-    for (std::size_t i = 0; i < pedidos.size() && i < pixmaps.size(); ++i)
-        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(pixmaps[i]);
+    guardar(*hechos);
     if (conTela)
         tela_ = pixmap(Dibujo::Tela);
 }
@@ -168,10 +165,14 @@ const QPixmap& Juego::pixmap(Dibujo d) const {
 
 void Juego::recogerPendientes() const {
     const std::unique_ptr<Encargo> encargo = std::move(pendientes_);
-    std::vector<QPixmap> hechos = encargo->tomar();
-    const std::vector<PedidoDibujo>& pedidos = encargo->pedidos();
-    for (std::size_t i = 0; i < pedidos.size() && i < hechos.size(); ++i)
-        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(hechos[i]);
+    guardar(*encargo);
+}
+
+void Juego::guardar(Encargo& hechos) const {
+    std::vector<QPixmap> pixmaps = hechos.tomar();
+    const std::vector<PedidoDibujo>& pedidos = hechos.pedidos();
+    for (std::size_t i = 0; i < pedidos.size() && i < pixmaps.size(); ++i)
+        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(pixmaps[i]);
 }
 
 void Juego::cambiarEscala() {
@@ -192,9 +193,7 @@ void Juego::cambiarEscala() {
     const qreal dpr = devicePixelRatioF();
     Encargo ya(std::move(ahora), dpr, std::thread::hardware_concurrency() > 1, marcoEnMemoria(dpr),
                escala::factor());
-    std::vector<QPixmap> hechos = ya.tomar();
-    for (std::size_t i = 0; i < ya.pedidos().size() && i < hechos.size(); ++i)
-        dibujos_[static_cast<std::size_t>(ya.pedidos()[i].dibujo)] = std::move(hechos[i]);
+    guardar(ya);
     pendientes_ = std::make_unique<Encargo>(std::move(luego), dpr, true, marcoEnMemoria(dpr),
                                             escala::factor());
     setUpdatesEnabled(false);
@@ -254,7 +253,7 @@ void Juego::construir() {
 
     auto colocar = [](QWidget* w, const char* nombre) {
         w->setObjectName(QString::fromLatin1(nombre));
-        w->setGeometry(enPixeles(disposicion::sitio(disposicion::controlesJuego, nombre)));
+        w->setGeometry(enPixeles(disposicion::controlesJuego, nombre));
     };
     auto imagen = [this, colocar](const char* nombre, bool estirar) {
         auto* i = new Imagen(this);

@@ -102,6 +102,8 @@ class Juego : public QWidget {
     Partida partida_;
     // Takes the scenes painted in the background since the last change of zoom.
     void recogerPendientes() const;
+    // Waits for what `hechos` paints and files each picture in its holder.
+    void guardar(Encargo& hechos) const;
 
     mutable std::array<QPixmap, NumeroDeDibujos> dibujos_;
     // After a change of zoom, the scenes not on show are painted on in the background.

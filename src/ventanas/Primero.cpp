@@ -22,9 +22,6 @@ namespace brunzo {
 using estilo::enPixeles;
 
 namespace {
-QRect sitio(const char* nombre) {
-    return enPixeles(disposicion::sitio(disposicion::controlesPrimero, nombre));
-}
 
 // The title picture, stretched to its control at the current zoom.
 QPixmap dibujoPortada(qreal dpr) {
@@ -58,13 +55,13 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     auto* portada = new Imagen(this);
     portada->setObjectName(QStringLiteral("Image1"));
     portada->setEstirar(true);
-    portada->setGeometry(sitio("Image1"));
+    portada->setGeometry(enPixeles(disposicion::controlesPrimero, "Image1"));
     portada->setDibujo(dibujoPortada(devicePixelRatioF()));
     portada->setAccessibleName(QStringLiteral("Portada"));
 
     auto* titulo = new QLabel(QStringLiteral("\" EL TÍO BRUNZO \""), this);
     titulo->setObjectName(QStringLiteral("Label1"));
-    titulo->setGeometry(sitio("Label1"));
+    titulo->setGeometry(enPixeles(disposicion::controlesPrimero, "Label1"));
     titulo->setFont(fuentes::titulo());
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pt = titulo->palette();
@@ -76,7 +73,7 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     auto boton = [this](const char* nombre, const QString& texto) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(sitio(nombre));
+        b->setGeometry(enPixeles(disposicion::controlesPrimero, nombre));
         b->setAccessibleName(texto);
         b->setAutoDefault(false);
         return b;

@@ -19,12 +19,6 @@ namespace brunzo {
 
 using estilo::enPixeles;
 
-namespace {
-QRect sitio(const char* nombre) {
-    return enPixeles(disposicion::sitio(disposicion::controlesYasta, nombre));
-}
-} // namespace
-
 QString YasTa::textoFinal() {
     return QStringLiteral("Has reunido los 30 euros y te has comprado unos calzoncillos de "
                           "peluche marca %1. Ahora el Tío Brunzo puede tirarse pedos en paz sin "
@@ -52,7 +46,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     auto etiqueta = [this](const char* nombre, const QString& texto) {
         auto* l = new QLabel(texto, this);
         l->setObjectName(QString::fromLatin1(nombre));
-        l->setGeometry(sitio(nombre));
+        l->setGeometry(enPixeles(disposicion::controlesYasta, nombre));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAutoFillBackground(true);
         return l;
@@ -61,7 +55,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     // From the bottom of the stack up.
     auto* figura = new Imagen(this);
     figura->setObjectName(QStringLiteral("Image1"));
-    figura->setGeometry(sitio("Image1"));
+    figura->setGeometry(enPixeles(disposicion::controlesYasta, "Image1"));
     figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF(), {}, escala::factor()));
     figura->setAccessibleName(QStringLiteral("El Tío Brunzo"));
 
@@ -72,7 +66,7 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
 
     auto* boton = new QPushButton(QStringLiteral("Fin"), this);
     boton->setObjectName(QStringLiteral("Command1"));
-    boton->setGeometry(sitio("Command1"));
+    boton->setGeometry(enPixeles(disposicion::controlesYasta, "Command1"));
     boton->setAccessibleName(QStringLiteral("Fin del juego"));
     boton->setDefault(true);
     connect(boton, &QPushButton::clicked, this, [] { salida::terminar(); });
