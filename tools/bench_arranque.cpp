@@ -14,6 +14,7 @@
 // - at 1x, the CPU time the process uses in 3 s of an idle game (no timer armed) and in 3 s of a
 //   walk.
 // Without a display it runs on the offscreen platform.
+#include "ventanas/Cuadros.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
@@ -88,7 +89,7 @@ int hijo(int argc, char** argv, int pausa, bool cpu) {
     esperarExposicion(juego->windowHandle());
     const double msCarga = carga.nsecsElapsed() / 1e6;
     int faltan = 0;
-    for (const brunzo::PedidoDibujo& p : brunzo::Juego::dibujosQueUsa())
+    for (const brunzo::PedidoDibujo& p : brunzo::Cuadros::pedidos())
         faltan += juego->pixmap(p.dibujo).isNull() ? 1 : 0;
     std::printf("juego %.2f %d\n", msCarga, faltan);
     std::fflush(stdout);
@@ -98,17 +99,16 @@ int hijo(int argc, char** argv, int pausa, bool cpu) {
     cpuDurante(300); // the first paints of the game window are not idling
     const double reposo = cpuDurante(3000);
     const bool armada = juego->bombaArmada();
-    // A long walk to the right, started by a press on the scene area: about 3.5 s at one step
-    // every 16 ms.
-    juego->partida().prota.left = 600;
+    // A long walk to the left edge, started by a press on the scene area: about 2.9 s at one
+    // step every 16 ms.
     QWidget* escena = juego->findChild<QWidget*>(QStringLiteral("Image1"));
-    const QPointF donde(7500 / 15.0, 60);
+    const QPointF donde(600.0 / brunzo::TwipsPorPixel, 60);
     QMouseEvent pulsar(QEvent::MouseButtonPress, donde, escena->mapToGlobal(donde), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(escena, &pulsar);
     const double andando = cpuDurante(3000);
     std::printf("reposo %.1f %d\nandando %.1f %.0f\n", reposo, armada ? 1 : 0, andando,
-                static_cast<double>(juego->partida().prota.left));
+                static_cast<double>(juego->partida().estado().prota.left));
     std::fflush(stdout);
     return 0;
 }

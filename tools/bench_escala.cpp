@@ -139,9 +139,8 @@ int medirMemoria(double factor, bool subiendo) {
                 memoria("VmRSS:"), memoria("VmHWM:"));
     if (!subiendo) {
         // A walk across the street: every step repaints the sprite over the scaled cloth.
-        juego->partida().prota.left = 600;
         QWidget* escena = juego->findChild<QWidget*>(QStringLiteral("Image1"));
-        const QPointF donde(escala::aPixeles(7500 / 15.0), escala::aPixeles(60));
+        const QPointF donde(escala::aPixeles(600.0 / TwipsPorPixel), escala::aPixeles(60));
         QMouseEvent pulsar(QEvent::MouseButtonPress, donde, escena->mapToGlobal(donde),
                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(escena, &pulsar);
@@ -160,8 +159,7 @@ int capturas(const QString& carpeta) {
         w->grab().save(ruta);
         std::printf("%s %dx%d\n", qPrintable(ruta), w->width(), w->height());
     };
-    Juego::usarRelojDePrueba(true);
-    Primero primero;
+    Primero primero(Ajustes{false, true});
     Juego* juego = abrirJuego(primero);
     YasTa fin(juego);
     for (const double f : {1.0, 1.5, 2.0}) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 // Times the rules of the game: the interpreter, the hotspot lookup and the walk.
+#include "frase/Zonas.h"
+#include "guion/Escenas.h"
 #include "guion/Interprete.h"
-#include "guion/Lugares.h"
+#include "guion/Personajes.h"
 #include "movimiento/Andar.h"
 #include "partida/Partida.h"
 
@@ -30,17 +32,19 @@ double medir(int veces, const std::function<void()>& f) {
 } // namespace
 
 int main() {
-    Partida p;
-    p.cargar();
+    AzarHoraDelDia azar;
+    Estado p = Partida::inicial();
     cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
 
+    const Frase usar{Verbo::Usar, {"Vaso", "Chucho Asqueroso"}, true};
     const double acierto = medir(100000, [&] {
-        p.acciones = "Usar Vaso con Chucho Asqueroso";
-        ejecutarAccion(p, p.azar());
+        p.frase = usar;
+        ejecutarAccion(p, azar);
     });
+    const Frase coger{Verbo::Coger, {"Chucho Asqueroso"}, false};
     const double negativa = medir(100000, [&] {
-        p.acciones = "Coger Chucho Asqueroso";
-        ejecutarAccion(p, p.azar());
+        p.frase = coger;
+        ejecutarAccion(p, azar);
     });
     cambiarPantalla(p, 6, 7560, 1840, Dibujo::Prota3);
     volatile std::size_t sumidero = 0;
@@ -52,13 +56,15 @@ int main() {
     const double tick = medir(1000000, [&] {
         p.prota.left = 600;
         p.destinoX = 7500;
-        tickTimer1(p);
+        tickTimer1(p, escena(1)->limiteDerecho);
     });
     const double paseo = medir(10000, [&] {
-        p.prota.left = 600;
-        p.pulsarEscena(9000, 2000);
-        while (p.reloj.activo(Temporizador::Timer1))
-            p.avanzar(PeriodoAndar);
+        Estado e = p;
+        e.prota.left = 600;
+        Partida partida(e, &azar);
+        partida.pulsarEscena(9000, 2000);
+        while (partida.estado().reloj.activo(Temporizador::Timer1))
+            partida.avanzar(PeriodoAndar);
     });
 
     std::printf("ejecutarAccion, matching key:  %8.0f ns\n", acierto);

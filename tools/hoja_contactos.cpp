@@ -11,8 +11,8 @@
 // scene N. --fuentes: read the SVG sources from a folder laid out as assets/, so an edited
 // picture shows without a rebuild.
 #include "estado/Dibujo.h"
-#include "guion/Guion.h"
-#include "guion/Lugares.h"
+#include "guion/Escenas.h"
+#include "guion/Personajes.h"
 #include "partida/Partida.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Disposicion.h"
@@ -62,8 +62,7 @@ struct Llegada {
     bool operator==(const Llegada&) const = default;
 };
 std::vector<Llegada> llegadas() {
-    Partida p;
-    p.cargar();
+    const Estado p = Partida::inicial();
     std::vector<Llegada> r{{p.pantalla, p.prota.left, p.prota.top, p.prota.dibujo}};
     for (int escena = 0; escena <= 8; ++escena)
         for (const Entrada& e : escena == 0 ? guionTodas() : guionEscena(escena))
@@ -80,38 +79,12 @@ std::vector<Llegada> llegadas() {
 const disposicion::Sitio& area = disposicion::sitio(disposicion::controlesJuego, "Image1");
 
 QPointF enArea(float left, float top) {
-    return {(left - area.left) / 15.0, (top - area.top) / 15.0};
+    return {(left - area.left) / double(TwipsPorPixel), (top - area.top) / double(TwipsPorPixel)};
 }
 
-const char* nombreDe(Dibujo d) {
-    switch (d) {
-    case Dibujo::Ninguno: return "Ninguno";
-    case Dibujo::Uno: return "Uno";
-    case Dibujo::Dos: return "Dos";
-    case Dibujo::Tres: return "Tres";
-    case Dibujo::Cuatro: return "Cuatro";
-    case Dibujo::Cinco: return "Cinco";
-    case Dibujo::Seis: return "Seis";
-    case Dibujo::Siete: return "Siete";
-    case Dibujo::Ocho: return "Ocho";
-    case Dibujo::Prota1: return "Prota1";
-    case Dibujo::Prota2: return "Prota2";
-    case Dibujo::Prota3: return "Prota3";
-    case Dibujo::Prota4: return "Prota4";
-    case Dibujo::Chucho1: return "Chucho1";
-    case Dibujo::Chucho2: return "Chucho2";
-    case Dibujo::Morgaz: return "Morgaz";
-    case Dibujo::Negro: return "Negro";
-    case Dibujo::OtroTio: return "OtroTio";
-    case Dibujo::Tendero: return "Tendero";
-    case Dibujo::Vendedor: return "Vendedor";
-    case Dibujo::Rotulo: return "Rotulo";
-    case Dibujo::Portada: return "Portada";
-    case Dibujo::Despedida: return "Despedida";
-    case Dibujo::Icono: return "Icono";
-    case Dibujo::Tela: return "Tela";
-    }
-    return "?";
+QString nombreDe(Dibujo d) {
+    const std::string_view n = fichaDibujo(d).nombre;
+    return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
 
 void texto(QPainter& g, QPointF donde, const QString& t, QColor color = QColor(235, 230, 220)) {
@@ -147,8 +120,7 @@ std::vector<Muestra> muestras() {
             im.setDevicePixelRatio(1);
             if (d == Dibujo::Tela)
                 im = im.copy(QRect(QPoint(0, 0), QSize(200, 120) * dpr));
-            lista.push_back({QStringLiteral("%1 @%2x").arg(QLatin1String(nombreDe(d))).arg(dpr),
-                             std::move(im)});
+            lista.push_back({QStringLiteral("%1 @%2x").arg(nombreDe(d)).arg(dpr), std::move(im)});
         }
     }
     return lista;
@@ -204,7 +176,7 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
     texto(g, QPointF(en.x(), en.y() + 15),
           QStringLiteral("Escena %1 (%2) como se ve, 605 x 277")
               .arg(pantalla)
-              .arg(QLatin1String(nombreDe(fondoDeEscena(pantalla)))));
+              .arg(nombreDe(fondoDeEscena(pantalla))));
     g.save();
     g.translate(en.x(), en.y() + rotulo);
     g.setClipRect(QRect(QPoint(0, 0), area));
@@ -212,7 +184,7 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
 
     auto personaje = [&](const Sitio& s) {
         const FichaPersonaje& f = fichaPersonaje(s.personaje);
-        if (f.escena != pantalla)
+        if (!escena(pantalla)->muestra(f.personaje))
             return;
         const QPixmap p = hacerDibujo(f.dibujo, dpr);
         const QPointF en = enArea(s.left, s.top);
@@ -256,7 +228,8 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
     }
     g.setBrush(Qt::NoBrush);
     for (const Zona& z : zonasEscena(pantalla)) {
-        const QRectF r(QPointF(z.x1 / 15.0, z.y1 / 15.0), QPointF(z.x2 / 15.0, z.y2 / 15.0));
+        const double t = TwipsPorPixel;
+        const QRectF r(QPointF(z.x1 / t, z.y1 / t), QPointF(z.x2 / t, z.y2 / t));
         g.setPen(QPen(QColor(255, 60, 60), 1.5));
         g.drawRect(r);
         const QString nombre =

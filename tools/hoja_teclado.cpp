@@ -7,6 +7,7 @@
 //
 //   hoja_teclado [salida.png]
 #include "guion/Interprete.h"
+#include "ventanas/Cuadros.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Marcas.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <memory>
 
 using namespace brunzo;
 
@@ -43,12 +45,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString salida =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("teclado.png");
-    Juego::usarRelojDePrueba(true);
-    Juego juego;
-    juego.show();
-    auto* marcas = juego.findChild<Marcas*>();
-    const QRect recorte(0, 0, juego.width(), estilo::enPixeles(0, 0, 0, 5295).height() + 4);
-    const QRect abajo(0, 280, juego.width(), juego.height() - 280); // the verbs down
+    constexpr Ajustes ajustes{false, true};
+    const std::unique_ptr<Encargo> pintados = Cuadros::encargar(1);
+    const int ancho = estilo::enPixeles(disposicion::juego).width();
+    const QRect recorte(0, 0, ancho, estilo::enPixeles(0, 0, 0, 5295).height() + 4);
+    const QRect abajo(0, 280, ancho, estilo::enPixeles(disposicion::juego).height() - 280);
     QImage hoja(QSize(2 * recorte.width() + 3 * margen,
                       static_cast<int>(std::size(llegadas)) * (recorte.height() + margen) +
                           abajo.height() + 2 * margen),
@@ -57,10 +58,13 @@ int main(int argc, char** argv) {
     QPainter g(&hoja);
     int y = margen;
     for (const Llegada& l : llegadas) {
-        cambiarPantalla(juego.partida(), l.pantalla, l.left, l.top, l.frame);
+        Estado e = Partida::inicial();
+        cambiarPantalla(e, l.pantalla, l.left, l.top, l.frame);
+        Juego juego(nullptr, pintados.get(), ajustes, e);
+        juego.show();
+        auto* marcas = juego.findChild<Marcas*>();
         if (l.pantalla == 2)
             juego.avanzarReloj(10000); // the dog at work
-        juego.avanzarReloj(0);
         const auto& cosas = juego.teclado()->cosas();
         marcas->setFoco(false);
         marcas->setRevelar(true);
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
         g.drawImage(2 * margen + recorte.width(), y, juego.grab(recorte).toImage());
         y += recorte.height() + margen;
     }
-    marcas->setFoco(false);
+    Juego juego(nullptr, pintados.get(), ajustes);
+    juego.show();
     QApplication::setActiveWindow(&juego);
     auto* objetos = juego.findChild<QWidget*>(QStringLiteral("objetos"));
     objetos->setFocus();

@@ -18,10 +18,9 @@ int main(int argc, char* argv[]) {
         return *salir;
     if (opciones.escala)
         brunzo::escala::fijar(*opciones.escala);
-    brunzo::Juego::empezarEnPantallaCompleta(opciones.pantallaCompleta);
     brunzo::fuentes::registrar();
     QApplication::setWindowIcon(brunzo::iconoDelJuego());
-    brunzo::Primero primero;
+    brunzo::Primero primero({opciones.pantallaCompleta});
     primero.show();
     return QApplication::exec();
 }

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Cosas.h"
 
-#include "guion/Lugares.h"
+#include "guion/Escenas.h"
+#include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Disposicion.h"
@@ -18,68 +19,32 @@ QString texto(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The name a press at (x, y) gives: the last hotspot that holds the point.
-std::string_view nombreEn(std::span<const Zona> zonas, float x, float y) {
-    std::string_view r;
-    for (const Zona& z : zonas)
-        if (x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2)
-            r = z.nombre;
-    return r;
-}
-
-constexpr int TwipsPorPixel = 15;
-
 } // namespace
-
-std::optional<QPoint> puntoDePulsar(int pantalla, std::size_t zona) {
-    const std::span<const Zona> zonas = zonasEscena(pantalla);
-    if (zona >= zonas.size())
-        return std::nullopt;
-    const Zona& z = zonas[zona];
-    const QPoint centro(static_cast<int>(std::floor((z.x1 + z.x2) / 2 / TwipsPorPixel)),
-                        static_cast<int>(std::floor((z.y1 + z.y2) / 2 / TwipsPorPixel)));
-    auto nombra = [&](QPoint p) {
-        return nombreEn(zonas, static_cast<float>(p.x() * TwipsPorPixel),
-                        static_cast<float>(p.y() * TwipsPorPixel)) == z.nombre;
-    };
-    if (nombra(centro))
-        return centro * TwipsPorPixel;
-    std::optional<QPoint> mejor;
-    const int x0 = static_cast<int>(std::ceil(z.x1 / TwipsPorPixel));
-    const int y0 = static_cast<int>(std::ceil(z.y1 / TwipsPorPixel));
-    for (int x = x0; x * TwipsPorPixel <= z.x2; ++x)
-        for (int y = y0; y * TwipsPorPixel <= z.y2; ++y) {
-            const QPoint p(x, y);
-            if (mejor && (p - centro).manhattanLength() >= (*mejor - centro).manhattanLength())
-                continue;
-            if (nombra(p))
-                mejor = p;
-        }
-    if (mejor)
-        *mejor *= TwipsPorPixel;
-    return mejor;
-}
 
 QPoint origenDeEscena() {
     const disposicion::Sitio& escena = disposicion::sitio(disposicion::controlesJuego, "Image1");
     return {escena.left, escena.top};
 }
 
-std::vector<Cosa> cosasDeEscena(const Estado& e) {
+std::vector<Cosa> cosasDeEscena(const Partida& p) {
+    const Estado& e = p.estado();
     std::vector<Cosa> r;
     const std::span<const Zona> zonas = zonasEscena(e.pantalla);
     for (std::size_t i = 0; i < zonas.size(); ++i) {
         const Zona& z = zonas[i];
-        const auto punto = puntoDePulsar(e.pantalla, i);
+        const auto punto = puntoDePulsar(zonas, i);
         if (!punto)
             continue; // wholly covered by later hotspots: nothing can name it
         const QRect enEscena(QPoint(static_cast<int>(z.x1), static_cast<int>(z.y1)),
                              QPoint(static_cast<int>(z.x2), static_cast<int>(z.y2)));
-        r.push_back(
-            {texto(z.nombre), enEscena.translated(origenDeEscena()), *punto, std::nullopt, {}});
+        r.push_back({texto(z.nombre),
+                     enEscena.translated(origenDeEscena()),
+                     QPoint(punto->x, punto->y),
+                     std::nullopt,
+                     {}});
     }
     for (const FichaPersonaje& f : personajes()) {
-        if (!e.esVisible(f.personaje))
+        if (!p.visible(f.personaje))
             continue;
         const auto& nombre =
             disposicion::imagenesDePersonajes[static_cast<std::size_t>(f.personaje)];

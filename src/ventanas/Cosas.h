@@ -4,7 +4,7 @@
 // The things of the scene shown that a player can name: its hotspots and its visible characters,
 // from left to right. The keyboard cursor, the names drawn on demand and the assistive tools
 // all walk this one list; a press on a thing is the mouse press at its press point.
-#include "estado/Estado.h"
+#include "partida/Partida.h"
 
 #include <QPoint>
 #include <QRect>
@@ -34,11 +34,6 @@ struct Cosa {
 QPoint origenDeEscena();
 
 // Sorted by the left edge, then the top edge; a thing left of another comes first.
-std::vector<Cosa> cosasDeEscena(const Estado& e);
-
-// The point of a hotspot where a press names that very hotspot: the pixel holding its centre,
-// or, when a later hotspot covers that, the pixel nearest it that still names it. Pixels of the
-// scene area at 15 twips each, so a mouse can press exactly there.
-std::optional<QPoint> puntoDePulsar(int pantalla, std::size_t zona);
+std::vector<Cosa> cosasDeEscena(const Partida& p);
 
 } // namespace brunzo

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,47 +27,9 @@ namespace brunzo {
 
 namespace {
 
-struct Fuente {
-    const char* recurso; // SVG under assets/, or nullptr for a picture made in code
-    bool espejo;         // drawn mirrored left to right
-    bool grano;          // gets the speckle pass
-};
-
 // Empty: the sources embedded in the program. A folder: the same tree read from disk, so the
 // art tools show an edited picture without a rebuild.
 QString carpetaFuentes;
-
-Fuente fuente(Dibujo d) {
-    switch (d) {
-    case Dibujo::Uno: return {"escenas/uno.svg", false, true};
-    case Dibujo::Dos: return {"escenas/dos.svg", false, true};
-    case Dibujo::Tres: return {"escenas/tres.svg", false, true};
-    case Dibujo::Cuatro: return {"escenas/cuatro.svg", false, true};
-    case Dibujo::Cinco: return {"escenas/cinco.svg", false, true};
-    case Dibujo::Seis: return {"escenas/seis.svg", false, true};
-    case Dibujo::Siete: return {"escenas/siete.svg", false, true};
-    case Dibujo::Ocho: return {"escenas/ocho.svg", false, true};
-    // Only the right-facing frames are drawn; the left-facing ones are their mirror images.
-    case Dibujo::Prota1: return {"figuras/prota1.svg", false, false};
-    case Dibujo::Prota2: return {"figuras/prota2.svg", false, false};
-    case Dibujo::Prota3: return {"figuras/prota1.svg", true, false};
-    case Dibujo::Prota4: return {"figuras/prota2.svg", true, false};
-    case Dibujo::Chucho1: return {"figuras/chucho1.svg", false, false};
-    case Dibujo::Chucho2: return {"figuras/chucho2.svg", false, false};
-    case Dibujo::Morgaz: return {"figuras/morgaz.svg", false, false};
-    case Dibujo::Negro: return {"figuras/negro.svg", false, false};
-    case Dibujo::OtroTio: return {"figuras/otrotio.svg", false, false};
-    case Dibujo::Tendero: return {"figuras/tendero.svg", false, false};
-    case Dibujo::Vendedor: return {"figuras/vendedor.svg", false, false};
-    case Dibujo::Despedida: return {"figuras/despedida.svg", false, false};
-    case Dibujo::Rotulo: return {"rotulo.svg", false, false};
-    case Dibujo::Portada: return {"portada.svg", false, true};
-    case Dibujo::Icono: return {"icono.svg", false, false};
-    case Dibujo::Ninguno:
-    case Dibujo::Tela: break;
-    }
-    return {nullptr, false, false};
-}
 
 std::uint32_t mezclar(std::uint32_t x) {
     x ^= x >> 16;
@@ -163,12 +126,13 @@ QImage transparente(QSize logico, qreal dpr) {
 QImage pintarA(Dibujo d, qreal dpr, QSize logico, qreal zoom) {
     if (d == Dibujo::Tela)
         return pintarTela(dpr);
-    const Fuente f = fuente(d);
+    const FichaDibujo& f = fichaDibujo(d);
     // A lost or broken source leaves a hole of the right size rather than stopping the game.
-    if (!f.recurso)
+    if (f.fuente.empty())
         return transparente(logico, dpr);
     const QString ruta = (carpetaFuentes.isEmpty() ? QStringLiteral(":/assets") : carpetaFuentes) +
-                         QLatin1Char('/') + QLatin1String(f.recurso);
+                         QLatin1Char('/') +
+                         QLatin1String(f.fuente.data(), static_cast<qsizetype>(f.fuente.size()));
     if (!QFile::exists(ruta))
         return transparente(logico, dpr);
     QSvgRenderer svg(ruta);
@@ -221,34 +185,8 @@ void usarMemoria(Memoria m) { memoria = m; }
 void leerFuentesDe(const QString& carpeta) { carpetaFuentes = carpeta; }
 
 QSize tamanoNatural(Dibujo d) {
-    switch (d) {
-    case Dibujo::Ninguno: return {0, 0};
-    case Dibujo::Uno:
-    case Dibujo::Dos:
-    case Dibujo::Tres:
-    case Dibujo::Cuatro:
-    case Dibujo::Cinco:
-    case Dibujo::Seis:
-    case Dibujo::Siete:
-    case Dibujo::Ocho: return {601, 273};
-    case Dibujo::Prota1:
-    case Dibujo::Prota2:
-    case Dibujo::Prota3:
-    case Dibujo::Prota4: return {60, 130};
-    case Dibujo::Chucho1:
-    case Dibujo::Chucho2: return {56, 56};
-    case Dibujo::Morgaz:
-    case Dibujo::OtroTio:
-    case Dibujo::Despedida: return {48, 104};
-    case Dibujo::Negro:
-    case Dibujo::Vendedor: return {79, 118};
-    case Dibujo::Tendero: return {100, 118};
-    case Dibujo::Rotulo: return {170, 142};
-    case Dibujo::Portada: return {300, 224};
-    case Dibujo::Icono: return {32, 32};
-    case Dibujo::Tela: return {1000, 1000};
-    }
-    return {0, 0};
+    const FichaDibujo& f = fichaDibujo(d);
+    return {f.ancho, f.alto};
 }
 
 QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom, QSize holgura) {
@@ -291,6 +229,7 @@ struct Encargo::Taller {
     QSize holgura;
     std::vector<QImage> imagenes;
     std::atomic<std::size_t> siguiente{0};
+    std::optional<std::vector<QPixmap>> hechos; // once taken
 
     void pintar() {
         for (std::size_t i; (i = siguiente++) < pedidos.size();)
@@ -323,6 +262,8 @@ qreal Encargo::zoom() const { return taller_->zoom; }
 const std::vector<PedidoDibujo>& Encargo::pedidos() const { return taller_->pedidos; }
 
 std::vector<QPixmap> Encargo::tomar() {
+    if (taller_->hechos)
+        return *taller_->hechos; // pixmaps share their pixels: handing them out again is free
     taller_->pintar(); // whatever nobody has begun yet, painted here rather than waited for
     if (tarea_)
         tarea_->esperar();
@@ -335,6 +276,7 @@ std::vector<QPixmap> Encargo::tomar() {
             qWarning("A picture could not be turned into a pixmap; its place is left plain");
     }
     taller_->imagenes.clear();
+    taller_->hechos = r;
     return r;
 }
 
@@ -353,9 +295,10 @@ std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qrea
 }
 
 QIcon iconoDelJuego() {
+    // The drawn 32 x 32, and the same drawing at the sizes docks and task switchers ask for.
     QIcon icono;
-    icono.addPixmap(hacerDibujo(Dibujo::Icono, 1));
-    icono.addPixmap(hacerDibujo(Dibujo::Icono, 2));
+    for (const int lado : {32, 16, 48, 64, 128, 256})
+        icono.addPixmap(hacerDibujo(Dibujo::Icono, 1, {}, lado / 32.0));
     return icono;
 }
 

@@ -66,7 +66,8 @@ class Encargo {
     qreal zoom() const;
     const std::vector<PedidoDibujo>& pedidos() const;
 
-    // The pictures in the order of the requests. Once, on the GUI thread.
+    // The pictures in the order of the requests, on the GUI thread. Painted the first time; the
+    // same pixmaps again on later calls, so one set can serve several windows.
     std::vector<QPixmap> tomar();
 
   private:

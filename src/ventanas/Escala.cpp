@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Escala.h"
 
+#include "estado/Dibujo.h"
+
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -15,7 +17,8 @@ namespace brunzo::escala {
 
 namespace {
 
-constexpr double TwipsPorPixel = 15.0;
+// The rules count in twips; a pixel at zoom 1 is this many.
+constexpr double TwipsPorPixel = brunzo::TwipsPorPixel;
 // Two factors closer than this are the same step.
 constexpr double Holgura = 1e-6;
 

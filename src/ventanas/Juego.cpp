@@ -2,11 +2,13 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Juego.h"
 
-#include "guion/Lugares.h"
+#include "guion/Escenas.h"
+#include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "ventanas/Accesible.h"
+#include "ventanas/Completa.h"
+#include "ventanas/Controles.h"
 #include "ventanas/Cosas.h"
-#include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Fuentes.h"
@@ -19,33 +21,27 @@
 #include "ventanas/YasTa.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
-#include <QWindowStateChangeEvent>
-
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-#include <thread>
 
 namespace brunzo {
 
+using controles::texto;
 using estilo::enPixeles;
 
 namespace {
 
-bool relojDePrueba = false;
-bool completaAlEmpezar = false;
+constexpr std::span<const disposicion::Sitio> tabla = disposicion::controlesJuego;
 
-// The scene area shows the 601 x 273 scenes stretched to its own 605 x 277 pixels.
-constexpr QSize TamanoEscena{605, 277};
-
-bool esEscena(Dibujo d) { return fondoDeEscena(1) <= d && d <= fondoDeEscena(8); }
+// Opening in full screen, the pictures are made once, at the screen's factor.
+qreal antesDeDibujar(QWidget* w, bool completa) {
+    if (completa && w->screen())
+        escala::ponerPantallaCompleta(escala::ajuste(w->screen()->geometry().size()));
+    return w->devicePixelRatioF();
+}
 
 std::vector<QString> aTextos(const std::vector<std::string>& v) {
     std::vector<QString> r;
@@ -57,193 +53,41 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
 
 } // namespace
 
-void Juego::usarRelojDePrueba(bool manual) { relojDePrueba = manual; }
-
-void Juego::empezarEnPantallaCompleta(bool completa) { completaAlEmpezar = completa; }
-
-Juego::Juego(QWidget* padre, Encargo* dibujos)
-    : QWidget(padre, Qt::Window), manual_(relojDePrueba) {
+Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optional<Estado>& desde)
+    : QWidget(padre, Qt::Window), partida_(desde.value_or(Partida::inicial()), nullptr),
+      cuadros_(antesDeDibujar(this, ajustes.pantallaCompleta), dibujos),
+      bomba_(ajustes.relojManual) {
     fuentes::registrar();
     accesible::instalar();
     setObjectName(QStringLiteral("Juego"));
-    setWindowTitle(QStringLiteral("El tío Brunzo"));
+    setWindowTitle(texto(textos::tituloJuego));
     setWindowIcon(iconoDelJuego());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(enPixeles(disposicion::juego).size());
     centrarEnPantalla(this);
-    // Opening in full screen: the pictures are made once, at the screen's factor.
-    if (completaAlEmpezar && screen())
-        escala::ponerPantallaCompleta(escala::ajuste(screen()->geometry().size()));
-
-    cargarDibujos(dibujos);
+    completa_ = new Completa(this, [this] { disponer(); });
     construir();
-
-    bomba_.setSingleShot(true);
-    bomba_.setTimerType(Qt::PreciseTimer);
-    connect(&bomba_, &QTimer::timeout, this, &Juego::latido);
-    cronometro_.start();
-
-    partida_.cargar();
-    mostrar();
-    rearmar();
+    connect(&bomba_, &Bomba::latido, this,
+            [this] { atender([this] { return partida_.avanzar(0); }); });
+    mostrarTodo();
+    bomba_.rearmar(partida_.estado().reloj);
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Juego::cambiarEscala);
     escala::teclas(this);
-    auto* alternar = new QShortcut(this);
-    alternar->setKeys({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
-                       QKeySequence(Qt::ALT | Qt::Key_Enter)});
-    connect(alternar, &QShortcut::activated, this,
-            [this] { setPantallaCompleta(!isFullScreen()); });
-    salirConEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    salirConEscape_->setEnabled(false);
-    connect(salirConEscape_, &QShortcut::activated, this, [this] { setPantallaCompleta(false); });
-    if (completaAlEmpezar)
+    if (ajustes.pantallaCompleta)
         setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
-Juego::~Juego() = default;
-
-std::vector<PedidoDibujo> Juego::dibujosQueUsa(bool conTela) {
-    // The cloth and the scenes first: they are the slowest, and share out best that way.
-    std::vector<PedidoDibujo> pedidos;
-    if (conTela)
-        pedidos.push_back({Dibujo::Tela, {}});
-    for (int i = 1; i < NumeroDeDibujos; ++i) {
-        const auto d = static_cast<Dibujo>(i);
-        if (esEscena(d))
-            pedidos.push_back({d, TamanoEscena});
-    }
-    for (int i = 1; i < NumeroDeDibujos; ++i) {
-        const auto d = static_cast<Dibujo>(i);
-        switch (d) {
-        case Dibujo::Portada:
-        case Dibujo::Despedida:
-        case Dibujo::Icono:
-        case Dibujo::Tela:
-            continue; // the cloth is already asked for; the rest belong to the other windows
-        default:
-            if (!esEscena(d))
-                pedidos.push_back({d, {}});
-        }
-    }
-    return pedidos;
+Juego::~Juego() {
+    // The keyboard stops watching before any control goes: a control losing the focus as it is
+    // destroyed must not reach a cursor layer already gone.
+    delete teclado_;
+    teclado_ = nullptr;
 }
 
-std::unique_ptr<Encargo> Juego::encargarDibujos(qreal dpr, bool ayudante) {
-    return std::make_unique<Encargo>(dibujosQueUsa(), dpr, ayudante, marcoEnMemoria(dpr),
-                                     escala::factor());
-}
-
-QSize Juego::marcoEnMemoria(qreal dpr) {
-    // Above 1x a picture must leave room for the window's own drawing surface, or there would be
-    // nothing to show it in.
-    return enPixeles(disposicion::juego).size() * dpr;
-}
-
-void Juego::cargarDibujos(Encargo* hechos, bool conTela) {
-    // Pictures painted for another pixel ratio or zoom would show blurred or oversized: paint
-    // afresh.
-    const qreal dpr = devicePixelRatioF();
-    std::unique_ptr<Encargo> propios;
-    if (!hechos || hechos->dpr() != dpr || hechos->zoom() != escala::factor()) {
-        propios = std::make_unique<Encargo>(dibujosQueUsa(conTela), dpr,
-                                            std::thread::hardware_concurrency() > 1,
-                                            marcoEnMemoria(dpr), escala::factor());
-        hechos = propios.get();
-    }
-    guardar(*hechos);
-    if (conTela)
-        tela_ = pixmap(Dibujo::Tela);
-}
-
-const QPixmap& Juego::pixmap(Dibujo d) const {
-    const auto i = static_cast<std::size_t>(d);
-    if (pendientes_ && esEscena(d) && dibujos_[i].isNull())
-        recogerPendientes();
-    return dibujos_[i];
-}
-
-void Juego::recogerPendientes() const {
-    const std::unique_ptr<Encargo> encargo = std::move(pendientes_);
-    guardar(*encargo);
-}
-
-void Juego::guardar(Encargo& hechos) const {
-    std::vector<QPixmap> pixmaps = hechos.tomar();
-    const std::vector<PedidoDibujo>& pedidos = hechos.pedidos();
-    for (std::size_t i = 0; i < pedidos.size() && i < pixmaps.size(); ++i)
-        dibujos_[static_cast<std::size_t>(pedidos[i].dibujo)] = std::move(pixmaps[i]);
-}
-
-void Juego::cambiarEscala() {
-    if (salida::terminado())
-        return;
-    // The controls go on showing the old pictures until they are handed the new ones, and with
-    // updates off nothing is drawn half way. The holders let theirs go first, so only the shown
-    // ones are kept twice meanwhile.
-    pendientes_.reset(); // a new step before the last one's scenes were done
-    for (QPixmap& d : dibujos_)
-        if (d.cacheKey() != tela_.cacheKey())
-            d = QPixmap();
-    // What shows now is painted at once; the other seven scenes, the slowest pictures, are
-    // painted on in the background and taken when first asked for.
-    std::vector<PedidoDibujo> ahora, luego;
-    for (const PedidoDibujo& p : dibujosQueUsa(false))
-        (esEscena(p.dibujo) && p.dibujo != partida_.escena ? luego : ahora).push_back(p);
-    const qreal dpr = devicePixelRatioF();
-    Encargo ya(std::move(ahora), dpr, std::thread::hardware_concurrency() > 1, marcoEnMemoria(dpr),
-               escala::factor());
-    guardar(ya);
-    pendientes_ = std::make_unique<Encargo>(std::move(luego), dpr, true, marcoEnMemoria(dpr),
-                                            escala::factor());
-    setUpdatesEnabled(false);
-    if (!escala::enPantallaCompleta())
-        escala::conservarCentro(this, enPixeles(disposicion::juego).size());
-    disponer();
-    setUpdatesEnabled(true);
-}
-
-void Juego::disponer() {
-    const QSize juego = enPixeles(disposicion::juego).size();
-    origen_ = escala::enPantallaCompleta()
-                  ? QPoint((width() - juego.width()) / 2, (height() - juego.height()) / 2)
-                  : QPoint();
-    image2_->setDibujo(pixmap(Dibujo::Rotulo));
-    for (const FichaPersonaje& f : personajes())
-        if (f.personaje != Personaje::Perro)
-            personajes_[static_cast<std::size_t>(f.personaje)]->setDibujo(pixmap(f.dibujo));
-    for (const disposicion::Sitio& s : disposicion::controlesJuego) {
-        auto* w = findChild<QWidget*>(
-            QString::fromLatin1(s.nombre.data(), static_cast<qsizetype>(s.nombre.size())),
-            Qt::FindDirectChildrenOnly);
-        QRect r = enPixeles(s).translated(origen_);
-        // Images without stretch keep the size of their picture.
-        if (auto* i = qobject_cast<Imagen*>(w); i && !i->estirar() && !i->dibujo().isNull())
-            r.setSize(i->dibujo().deviceIndependentSize().toSize());
-        w->setGeometry(r);
-    }
-    for (QLabel* l : {muestra_, acciones_, label2_, label3_})
-        l->setFont(fuentes::negrita13());
-    for (QLabel* l : {muestra_, acciones_}) {
-        l->setLineWidth(std::max(1, escala::aPixeles(1)));
-        l->setIndent(escala::aPixeles(2));
-    }
-    mostrar(); // the scene, the sprite and the dog on their new pictures; the sprite in its place
-}
-
-void Juego::setPantallaCompleta(bool completa) {
-    if (salida::terminado() || completa == isFullScreen())
-        return;
-    if (completa)
-        showFullScreen();
-    else
-        showNormal();
-}
-
-void Juego::ajustarPantallaCompleta() {
-    // The window as the system made it: normally the whole screen.
-    escala::ponerPantallaCompleta(escala::ajuste(size()));
-    disponer(); // the layout's corner follows the window's size, whether the factor changed or not
+const QPixmap& Juego::pixmap(Dibujo d) {
+    cuadros_.esperar(d);
+    return cuadros_.pixmap(d);
 }
 
 void Juego::construir() {
@@ -251,30 +95,17 @@ void Juego::construir() {
     fondo.setColor(QPalette::Window, estilo::textoBoton);
     setPalette(fondo);
 
-    auto colocar = [](QWidget* w, const char* nombre) {
-        w->setObjectName(QString::fromLatin1(nombre));
-        w->setGeometry(enPixeles(disposicion::controlesJuego, nombre));
-    };
-    auto imagen = [this, colocar](const char* nombre, bool estirar) {
-        auto* i = new Imagen(this);
-        colocar(i, nombre);
-        i->setEstirar(estirar);
-        return i;
-    };
-    auto etiqueta = [this, colocar](const char* nombre) {
-        auto* l = new QLabel(this);
-        colocar(l, nombre);
-        return l;
-    };
-    auto renglonInferior = [](QLabel* l, const QString& texto) {
+    auto renglonInferior = [this](std::string_view nombre, std::string_view t) {
+        QLabel* l = controles::etiqueta(this, tabla, nombre, t);
         l->setFont(fuentes::negrita13());
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, estilo::menu);
         l->setPalette(p);
         l->setAutoFillBackground(false);
-        l->setText(texto);
+        return l;
     };
-    auto renglonFrase = [](QLabel* l, const QString& accesible) {
+    auto renglonFrase = [this](std::string_view nombre, std::string_view accesible) {
+        QLabel* l = controles::etiqueta(this, tabla, nombre);
         l->setFont(fuentes::negrita13());
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setLineWidth(1);
@@ -285,138 +116,115 @@ void Juego::construir() {
         p.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(p);
         l->setAutoFillBackground(true);
-        l->setAccessibleName(accesible);
+        l->setAccessibleName(texto(accesible));
+        return l;
     };
 
     // Created from the bottom of the stack up, so each new control covers the earlier ones.
-    image1_ = imagen("Image1", true);
-    image1_->setAccessibleName(QStringLiteral("Escena"));
+    image1_ = controles::imagen(this, tabla, "Image1", true);
+    image1_->setAccessibleName(texto(textos::escena));
     image1_->setFocusPolicy(Qt::TabFocus); // the keyboard's way in; a click leaves the focus be
-    muestra_ = etiqueta("muestra");
-    renglonFrase(muestra_, QStringLiteral("Lo que hay bajo el ratón"));
-    acciones_ = etiqueta("acciones");
-    renglonFrase(acciones_, QStringLiteral("Frase"));
-    label2_ = etiqueta("Label2");
-    renglonInferior(
-        label2_,
-        QStringLiteral("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene."));
-    image2_ = imagen("Image2", false);
+    muestra_ = renglonFrase("muestra", textos::bajoElRaton);
+    acciones_ = renglonFrase("acciones", textos::frase);
+    label2_ = renglonInferior("Label2", textos::creditos);
+    image2_ = controles::imagen(this, tabla, "Image2");
     image2_->setDibujo(pixmap(Dibujo::Rotulo));
-    image2_->setAccessibleName(QStringLiteral("El tío Brunzo"));
-
-    auto personaje = [&](Personaje p) {
-        Imagen* i =
-            imagen(disposicion::imagenesDePersonajes[static_cast<std::size_t>(p)].data(), false);
-        const FichaPersonaje& ficha = fichaPersonaje(p);
-        i->setAccessibleName(
-            QString::fromUtf8(ficha.nombre.data(), static_cast<qsizetype>(ficha.nombre.size())));
-        if (p != Personaje::Perro)
-            i->setDibujo(pixmap(ficha.dibujo));
-        i->hide();
-        connect(i, &Imagen::movido, this, [this, p](float, float) {
-            atender([this, p] { partida_.moverSobrePersonaje(p); });
-        });
-        connect(i, &Imagen::pulsado, this,
-                [this, p](float, float) { atender([this, p] { partida_.pulsarPersonaje(p); }); });
-        personajes_[static_cast<std::size_t>(p)] = i;
-    };
+    image2_->setAccessibleName(texto(textos::rotuloJuego));
     personaje(Personaje::Perro);
-    label3_ = etiqueta("Label3");
-    renglonInferior(label3_, QStringLiteral("www.tiobrunzo.example"));
+    label3_ = renglonInferior("Label3", textos::web);
     personaje(Personaje::OtroTio);
     // The protagonist has no handlers, but takes the mouse so the scene below does not.
-    image3_ = imagen("Image3", false);
-    image3_->setAccessibleName(QStringLiteral("Tío Brunzo"));
-    personaje(Personaje::Morgaz);
-    personaje(Personaje::Negro);
-    personaje(Personaje::Tendero);
-    personaje(Personaje::Vendedor);
+    image3_ = controles::imagen(this, tabla, "Image3");
+    image3_->setAccessibleName(texto(textos::protagonista));
+    for (Personaje p :
+         {Personaje::Morgaz, Personaje::Negro, Personaje::Tendero, Personaje::Vendedor})
+        personaje(p);
     // Above every character, so the cursor and the names are never hidden behind one; over the
     // whole window, so it can ring the control that has the focus.
     marcas_ = new Marcas(this);
-    colocar(marcas_, "Marcas");
+    controles::colocar(marcas_, tabla, "Marcas");
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
-        atender([this, x, y] { partida_.moverSobreEscena(x, y); });
+        atender([this, x, y] { return partida_.moverSobreEscena(x, y); });
     });
-    connect(image1_, &Imagen::pulsado, this,
-            [this](float x, float y) { atender([this, x, y] { partida_.pulsarEscena(x, y); }); });
+    connect(image1_, &Imagen::pulsado, this, [this](float x, float y) {
+        atender([this, x, y] { return partida_.pulsarEscena(x, y); });
+    });
 
     // Buttons and lists lie above every label and image.
     objetos_ = new Lista(this);
-    colocar(objetos_, "objetos");
-    objetos_->setAccessibleName(QStringLiteral("Inventario"));
+    controles::colocar(objetos_, tabla, "objetos");
+    objetos_->setAccessibleName(texto(textos::inventario));
     connect(objetos_, &Lista::elegida, this,
-            [this](int fila) { atender([this, fila] { partida_.pulsarObjeto(fila); }); });
+            [this](int fila) { atender([this, fila] { return partida_.pulsarObjeto(fila); }); });
 
-    auto boton = [this, colocar](const char* nombre, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        colocar(b, nombre);
-        b->setAccessibleName(texto);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto verbo = [&](const char* nombre, const QString& texto, Verbo v) {
-        QPushButton* b = boton(nombre, texto);
-        connect(b, &QPushButton::clicked, this,
-                [this, v] { atender([this, v] { partida_.pulsarVerbo(v); }); });
-        return b;
-    };
-    QPushButton* mirar = verbo("Mirar", QStringLiteral("Mirar"), Verbo::Mirar);
-    QPushButton* coger = verbo("coger", QStringLiteral("Coger"), Verbo::Coger);
-    QPushButton* usar = verbo("usar", QStringLiteral("Usar"), Verbo::Usar);
-    QPushButton* abrir = verbo("abrir", QStringLiteral("Ir a"), Verbo::IrA);
-    QPushButton* hablar = verbo("hablar", QStringLiteral("Hablar"), Verbo::Hablar);
-    hablar->setAccessibleName(QStringLiteral("Hablar con"));
-    QPushButton* limpiar = boton("Command1", QStringLiteral("Limpiar"));
+    std::array<QPushButton*, 5> verbos{};
+    constexpr std::array<std::string_view, 5> nombres{"Mirar", "coger", "usar", "abrir", "hablar"};
+    for (std::size_t i = 0; i < verbos.size(); ++i) {
+        const auto v = static_cast<Verbo>(i);
+        verbos[i] = controles::boton(this, tabla, nombres[i], textos::botonesDeVerbo[i]);
+        verbos[i]->setAccessibleName(texto(textos::verbosAccesibles[i]));
+        connect(verbos[i], &QPushButton::clicked, this,
+                [this, v] { atender([this, v] { return partida_.pulsarVerbo(v); }); });
+    }
+    QPushButton* limpiar = controles::boton(this, tabla, "Command1", textos::limpiarBoton);
     connect(limpiar, &QPushButton::clicked, this,
-            [this] { atender([this] { partida_.limpiar(); }); });
-    QPushButton* menuBoton = boton("Command6", QStringLiteral("Menú"));
+            [this] { atender([this] { return partida_.limpiar(); }); });
+    QPushButton* menuBoton = controles::boton(this, tabla, "Command6", textos::menu);
     connect(menuBoton, &QPushButton::clicked, this, [this] {
-        atender([] {});
-        if (salida::terminado() || partida_.terminado)
+        atender([this] { return partida_.avanzar(0); });
+        if (salida::terminado() || partida_.terminado())
             return;
         hide();
         emit menu();
     });
     resultado_ = new Lista(this);
-    colocar(resultado_, "resultado");
-    resultado_->setAccessibleName(QStringLiteral("Respuestas"));
-    QPushButton* salir = boton("Command2", QStringLiteral("Salir"));
+    controles::colocar(resultado_, tabla, "resultado");
+    resultado_->setAccessibleName(texto(textos::respuestas));
+    QPushButton* salir = controles::boton(this, tabla, "Command2", textos::salir);
     connect(salir, &QPushButton::clicked, this, [] { salida::terminar(); });
 
-    setTabOrder(objetos_, mirar);
-    setTabOrder(mirar, coger);
-    setTabOrder(coger, usar);
-    setTabOrder(usar, abrir);
-    setTabOrder(abrir, hablar);
-    setTabOrder(hablar, limpiar);
-    setTabOrder(limpiar, menuBoton);
-    setTabOrder(menuBoton, resultado_);
-    setTabOrder(resultado_, salir);
-    setTabOrder(salir, image1_);
+    const std::array<QWidget*, 11> orden{objetos_,   verbos[0], verbos[1], verbos[2],
+                                         verbos[3],  verbos[4], limpiar,   menuBoton,
+                                         resultado_, salir,     image1_};
+    for (std::size_t i = 0; i + 1 < orden.size(); ++i)
+        setTabOrder(orden[i], orden[i + 1]);
     objetos_->setFocus();
-    teclas({mirar, coger, usar, abrir, hablar}, limpiar);
+    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, objetos_, resultado_);
+    teclas(verbos, limpiar);
+}
+
+void Juego::personaje(Personaje p) {
+    Imagen* i = controles::imagen(this, tabla,
+                                  disposicion::imagenesDePersonajes[static_cast<std::size_t>(p)]);
+    const FichaPersonaje& ficha = fichaPersonaje(p);
+    i->setAccessibleName(texto(ficha.nombre));
+    if (p != Personaje::Perro)
+        i->setDibujo(pixmap(ficha.dibujo));
+    i->hide();
+    connect(i, &Imagen::movido, this, [this, p](float, float) {
+        atender([this, p] { return partida_.moverSobrePersonaje(p); });
+    });
+    connect(i, &Imagen::pulsado, this, [this, p](float, float) {
+        atender([this, p] { return partida_.pulsarPersonaje(p); });
+    });
+    personajes_[static_cast<std::size_t>(p)] = i;
 }
 
 void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar) {
     Teclado::Mandos mandos;
     mandos.apuntar = [this](const Cosa& c) {
         atender([this, &c] {
-            if (c.personaje)
-                partida_.moverSobrePersonaje(*c.personaje);
-            else
-                partida_.moverSobreEscena(static_cast<float>(c.punto.x()),
-                                          static_cast<float>(c.punto.y()));
+            return c.personaje ? partida_.moverSobrePersonaje(*c.personaje)
+                               : partida_.moverSobreEscena(static_cast<float>(c.punto.x()),
+                                                           static_cast<float>(c.punto.y()));
         });
     };
     mandos.pulsar = [this](const Cosa& c) {
         atender([this, &c] {
-            if (c.personaje)
-                partida_.pulsarPersonaje(*c.personaje);
-            else
-                partida_.pulsarEscena(static_cast<float>(c.punto.x()),
-                                      static_cast<float>(c.punto.y()));
+            return c.personaje ? partida_.pulsarPersonaje(*c.personaje)
+                               : partida_.pulsarEscena(static_cast<float>(c.punto.x()),
+                                                       static_cast<float>(c.punto.y()));
         });
     };
     teclado_ = new Teclado(this, image1_, marcas_, std::move(mandos));
@@ -425,11 +233,11 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
     for (std::size_t i = 0; i < verbos.size(); ++i) {
         teclado_->asignar(letras[i], verbos[i]);
         verbos[i]->setAccessibleDescription(
-            QStringLiteral("Tecla %1").arg(QKeySequence(letras[i]).toString()));
+            texto(textos::tecla).arg(QKeySequence(letras[i]).toString()));
     }
     teclado_->asignar(Qt::Key_Backspace, limpiar);
     teclado_->asignar(Qt::Key_Delete, limpiar);
-    limpiar->setAccessibleDescription(QStringLiteral("Tecla Retroceso o Supr"));
+    limpiar->setAccessibleDescription(texto(textos::teclasLimpiar));
     connect(teclado_, &Teclado::cosasPorCambiar, this,
             [this] { accesible::cosasPorCambiar(image1_); });
     connect(teclado_, &Teclado::cosasCambiadas, this,
@@ -441,163 +249,136 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
 }
 
 template <class F> void Juego::atender(F&& llamada) {
-    // Once the game is won only the end window answers.
-    if (salida::terminado() || partida_.terminado)
+    if (salida::terminado() || partida_.terminado())
         return;
-    // Everything that runs the rules runs inside this: the core's own sums and the clock's ticks.
-    try {
-        sincronizar();
-        llamada();
-    } catch (const std::overflow_error&) {
-        // A sum beyond 16 bits ends the handler; what it had already done stays done.
-    }
+    // Real time first, so the call finds the game where the player sees it.
+    if (const std::int64_t real = bomba_.tomar(); real > 0)
+        mostrar(partida_.avanzar(real));
+    mostrar(llamada());
     if (salida::terminado())
         return;
-    if (partida_.terminado) {
+    if (partida_.terminado()) {
         mostrarFin();
         return;
     }
-    mostrar();
-    rearmar();
-}
-
-void Juego::sincronizar() {
-    if (manual_)
-        return;
-    const std::int64_t ahora = cronometro_.elapsed();
-    if (ahora > alimentado_) {
-        partida_.avanzar(ahora - alimentado_);
-        alimentado_ = ahora;
-    }
-}
-
-void Juego::rearmar() {
-    const auto proximo = partida_.reloj.proximo();
-    if (manual_ || salida::terminado() || !proximo) {
-        bomba_.stop();
-        return;
-    }
-    const std::int64_t espera =
-        *proximo - partida_.reloj.ahora() - (cronometro_.elapsed() - alimentado_);
-    bomba_.start(static_cast<int>(std::clamp<std::int64_t>(espera, 0, 1 << 30)));
-}
-
-void Juego::latido() {
-    atender([] {});
+    bomba_.rearmar(partida_.estado().reloj);
 }
 
 void Juego::avanzarReloj(std::int64_t ms) {
-    atender([this, ms] { partida_.avanzar(ms); });
+    atender([this, ms] { return partida_.avanzar(ms); });
 }
 
-void Juego::mostrar() {
-    image1_->setDibujo(pixmap(partida_.escena));
-    image3_->setDibujo(pixmap(partida_.prota.dibujo));
-    image3_->move(origen_ + QPoint(escala::aPixeles(partida_.prota.left / 15.0f),
-                                   escala::aPixeles(partida_.prota.top / 15.0f)));
-    personajes_[static_cast<std::size_t>(Personaje::Perro)]->setDibujo(pixmap(partida_.perro));
-    for (std::size_t i = 0; i < personajes_.size(); ++i)
-        personajes_[i]->setVisible(partida_.visible[i]);
-    acciones_->setText(QString::fromStdString(partida_.acciones));
-    muestra_->setText(QString::fromStdString(partida_.muestra));
-    QStringList nuevos;
-    if (objetosMostrados_ != partida_.objetos) {
-        for (const std::string& o : partida_.objetos)
-            if (std::find(objetosMostrados_.begin(), objetosMostrados_.end(), o) ==
-                objetosMostrados_.end())
-                nuevos << QString::fromStdString(o);
-        objetosMostrados_ = partida_.objetos;
-        objetos_->setFilas(aTextos(objetosMostrados_));
+void Juego::mostrar(const Cambios& c) {
+    const Estado& e = partida_.estado();
+    if (c.escena || c.prota || c.perro) {
+        image1_->setDibujo(pixmap(partida_.fondo()));
+        image3_->setDibujo(pixmap(e.prota.dibujo));
+        image3_->move(completa_->origen() + QPoint(escala::aPixeles(e.prota.left / TwipsPorPixel),
+                                                   escala::aPixeles(e.prota.top / TwipsPorPixel)));
+        personajes_[static_cast<std::size_t>(Personaje::Perro)]->setDibujo(pixmap(e.perro));
     }
-    const bool otraRespuesta = resultadoMostrado_ != partida_.resultado;
-    if (otraRespuesta) {
-        resultadoMostrado_ = partida_.resultado;
-        resultado_->setFilas(aTextos(resultadoMostrado_));
-    }
-    // The things change only with the scene, a character shown or hidden, or the dog's pose:
-    // not on every step of a walk.
-    const std::tuple claveCosas{partida_.pantalla, partida_.visible, partida_.perro};
-    if (claveCosas != cosasMostradas_) {
-        cosasMostradas_ = claveCosas;
+    if (c.escena)
+        for (std::size_t i = 0; i < personajes_.size(); ++i)
+            personajes_[i]->setVisible(partida_.visible(static_cast<Personaje>(i)));
+    if (c.frase)
+        acciones_->setText(QString::fromStdString(partida_.acciones()));
+    if (c.muestra)
+        muestra_->setText(QString::fromStdString(e.muestra));
+    if (c.objetos)
+        objetos_->setFilas(aTextos(e.objetos));
+    if (c.respuestas)
+        resultado_->setFilas(aTextos(e.resultado));
+    // The things change only with the scene or the dog's pose: not on every step of a walk.
+    if (c.escena || c.perro)
         teclado_->setCosas(cosasDeEscena(partida_));
-    }
-    contarALasHerramientas(nuevos, otraRespuesta);
+    narrador_->contar(partida_, c);
 }
 
-// Labels say what they show, the scene where it is; new replies and new items are told.
-void Juego::contarALasHerramientas(const QStringList& nuevos, bool otraRespuesta) {
-    accesible::decir(acciones_, acciones_->text());
-    accesible::decir(muestra_, muestra_->text());
-    if (pantallaMostrada_ != partida_.pantalla) {
-        pantallaMostrada_ = partida_.pantalla;
-        const std::string_view lugar = textos::lugar(partida_.pantalla);
-        image1_->setAccessibleName(
-            lugar.empty() ? QStringLiteral("Escena")
-                          : QString::fromUtf8(lugar.data(), static_cast<qsizetype>(lugar.size())));
-    }
-    if (otraRespuesta) {
-        QStringList lineas;
-        for (const std::string& l : resultadoMostrado_)
-            lineas << QString::fromStdString(l);
-        accesible::decir(resultado_, lineas.join(QLatin1Char('\n')));
-    }
-    if (!nuevos.isEmpty())
-        accesible::decir(objetos_,
-                         QStringLiteral("Nuevo en el inventario: %1").arg(nuevos.join(u", ")));
+void Juego::mostrarTodo() {
+    Cambios todo;
+    todo.escena = todo.prota = todo.perro = todo.frase = todo.muestra = todo.objetos =
+        todo.respuestas = true;
+    todo.agregados = partida_.estado().objetos;
+    mostrar(todo);
 }
 
 void Juego::mostrarFin() {
-    mostrar();
-    bomba_.stop();
+    bomba_.parar();
     if (!yasta_)
         yasta_ = new YasTa(this);
-    yasta_->exec();
+    // Modal, but not exec(): the handler that won the game returns first, and the end window's
+    // own button ends the program from the main loop.
+    yasta_->show();
 }
+
+void Juego::cambiarEscala() {
+    if (salida::terminado())
+        return;
+    // The controls go on showing the old pictures until they are handed the new ones, and with
+    // updates off nothing is drawn half way.
+    cuadros_.cambiarEscala(devicePixelRatioF(), partida_.fondo());
+    setUpdatesEnabled(false);
+    if (!escala::enPantallaCompleta())
+        escala::conservarCentro(this, enPixeles(disposicion::juego).size());
+    disponer();
+    setUpdatesEnabled(true);
+}
+
+void Juego::disponer() {
+    completa_->calcularOrigen();
+    const QPoint origen = completa_->origen();
+    image2_->setDibujo(pixmap(Dibujo::Rotulo));
+    for (const FichaPersonaje& f : personajes())
+        if (f.personaje != Personaje::Perro)
+            personajes_[static_cast<std::size_t>(f.personaje)]->setDibujo(pixmap(f.dibujo));
+    for (const disposicion::Sitio& s : tabla) {
+        auto* w = findChild<QWidget*>(
+            QString::fromLatin1(s.nombre.data(), static_cast<qsizetype>(s.nombre.size())),
+            Qt::FindDirectChildrenOnly);
+        QRect r = enPixeles(s).translated(origen);
+        // Images without stretch keep the size of their picture.
+        if (auto* i = qobject_cast<Imagen*>(w); i && !i->estirar() && !i->dibujo().isNull())
+            r.setSize(i->dibujo().deviceIndependentSize().toSize());
+        w->setGeometry(r);
+    }
+    for (QLabel* l : {muestra_, acciones_, label2_, label3_})
+        l->setFont(fuentes::negrita13());
+    for (QLabel* l : {muestra_, acciones_}) {
+        l->setLineWidth(std::max(1, escala::aPixeles(1)));
+        l->setIndent(escala::aPixeles(2));
+    }
+    // The scene, the sprite and the dog on their new pictures; the sprite in its place.
+    Cambios dibujos;
+    dibujos.prota = true;
+    mostrar(dibujos);
+}
+
+void Juego::setPantallaCompleta(bool completa) { completa_->poner(completa); }
 
 void Juego::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), estilo::textoBoton);
     // The cloth's streaks are cells of one colour each: scaled pixel by pixel they stay sharp.
     p.scale(escala::factor(), escala::factor());
-    p.drawPixmap(0, 0, tela_);
+    p.drawPixmap(0, 0, cuadros_.tela());
 }
 
 void Juego::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // Only full screen follows the window's size; a window resized by hand keeps its layout.
-    if (isFullScreen())
-        ajustarPantallaCompleta();
+    if (completa_)
+        completa_->redimensionada();
 }
 
 void Juego::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !salirConEscape_)
-        return;
-    const bool antes = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowFullScreen;
-    const bool ahora = isFullScreen();
-    if (antes == ahora)
-        return;
-    salirConEscape_->setEnabled(ahora);
-    if (ahora) {
-        normal_ = normalGeometry();
-        // The system resizes the window after this; only a window that already fills the screen
-        // gets no resize to follow.
-        if (screen() && size() == screen()->geometry().size())
-            ajustarPantallaCompleta();
-        return;
-    }
-    // Back to the chosen size, in the place the window had before.
-    escala::quitarPantallaCompleta();
-    QRect r(QPoint(), enPixeles(disposicion::juego).size());
-    r.moveCenter(normal_.center());
-    setGeometry(r);
-    disponer();
+    if (completa_)
+        completa_->estadoCambiado(e);
 }
 
 void Juego::hideEvent(QHideEvent* e) {
     // Hidden by "Menú" the game goes on; hidden because the program ends, nothing ticks again.
     if (salida::terminado())
-        bomba_.stop();
+        bomba_.parar();
     QWidget::hideEvent(e);
 }
 

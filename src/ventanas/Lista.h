@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// A list box whose click notification comes once per mouse click on an entry (also on the entry
-// already selected) and once per change of the selection by the keyboard. QListWidget alone
-// reports a mouse click twice (currentRowChanged on the press, itemClicked on the release) and
-// a click on the selected entry only once; this folds both into elegida(). Space or Enter
-// chooses the highlighted entry again, and an assistive tool that selects or unselects an entry
-// (its toggle action) chooses it too. Typing letters does not jump to an entry.
+// A list box that tells elegida() once per mouse click on an entry (also on the entry already
+// chosen), once per change of the highlighted entry by the keyboard, once per Space or Enter on
+// it, and once per toggle of an entry by an assistive tool (or a move of the current entry by
+// the program's own code). Filling the list tells nothing. Typing letters does not jump to an
+// entry.
 //
-// A handler of elegida() may refill the list: the new entries are put in once the event that
-// told it is over, never under the feet of the list's own code.
+// It is told only after Qt's own handling of the event is over, so a handler of elegida() may
+// refill the list.
 #include <QListWidget>
 
-#include <optional>
 #include <vector>
 
 namespace brunzo {
@@ -22,7 +20,7 @@ class Lista : public QListWidget {
   public:
     explicit Lista(QWidget* padre = nullptr);
 
-    // Changes made by the program (filling the list, keeping the selection) notify nothing.
+    // The program's own filling: the highlight stays on its entry's text while it is there.
     void setFilas(const std::vector<QString>& filas);
 
     void keyboardSearch(const QString&) override {}
@@ -31,8 +29,6 @@ class Lista : public QListWidget {
     void elegida(int fila);
 
   protected:
-    bool event(QEvent* e) override;
-    bool viewportEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -40,21 +36,12 @@ class Lista : public QListWidget {
     void focusInEvent(QFocusEvent* e) override;
 
   private:
-    void alCambiarFila(int fila);
-    void alPulsarEntrada(QListWidgetItem* item);
-    void alSeleccionar(const QItemSelection& elegidas, const QItemSelection& dejadas);
-    void avisar(int fila);
-    void ponerFilas(const std::vector<QString>& filas);
-    void ponerPendientes();
-    template <class F> bool ocupada(F&& f);
+    void pulsar(QMouseEvent* e, bool doble);
+    void alSeleccionar(const QItemSelection& elegidas);
 
-    bool callada_ = false;        // inside a change of our own
-    bool ratonAbajo_ = false;     // between a press and its release
-    bool cambioAlPulsar_ = false; // the current press already changed the selection
-    bool tecla_ = false;          // inside a key press of our own handling
-    int filaVista_ = -1;          // the current row as its last change told it
-    int dentro_ = 0;              // depth of the list's own events and notifications
-    std::optional<std::vector<QString>> pendientes_; // entries waiting for that to end
+    bool propia_ = false; // inside the program's or the list's own change
+    int pulsada_ = -1;    // the entry under a press not yet told, until its release
+    unsigned pulsaciones_ = 0;
 };
 
 } // namespace brunzo

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Primero.h"
 
+#include "guion/Textos.h"
+#include "ventanas/Controles.h"
+#include "ventanas/Cuadros.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
@@ -32,18 +35,14 @@ QPixmap dibujoPortada(qreal dpr) {
 }
 } // namespace
 
-QString Primero::textoHistoria() {
-    return QStringLiteral(
-        "Eres un vagabundo sin un céntimo en el bolsillo y te acabas de cagar encima. Ahora el "
-        "culo te pica como si te hubieras sentado en un hormiguero. Para acabar con este "
-        "sufrimiento tendrás que reunir, como sea, el dinero para unos calzoncillos nuevos. "
-        "¿Estás preparado para la aventura?.");
-}
+QString Primero::textoHistoria() { return controles::texto(textos::textoHistoria); }
 
-Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+Primero::Primero(Ajustes ajustes, Encargo* pintados, QWidget* padre)
+    : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), ajustes_(ajustes),
+      pintados_(pintados) {
     fuentes::registrar();
     setObjectName(QStringLiteral("Primero"));
-    setWindowTitle(QStringLiteral("El Tío Brunzo"));
+    setWindowTitle(controles::texto(textos::tituloPrimero));
     setWindowIcon(iconoDelJuego());
     setFixedSize(enPixeles(disposicion::primero).size());
     QPalette p = palette();
@@ -52,16 +51,12 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     setAutoFillBackground(true);
     centrarEnPantalla(this);
 
-    auto* portada = new Imagen(this);
-    portada->setObjectName(QStringLiteral("Image1"));
-    portada->setEstirar(true);
-    portada->setGeometry(enPixeles(disposicion::controlesPrimero, "Image1"));
+    constexpr std::span<const disposicion::Sitio> tabla = disposicion::controlesPrimero;
+    Imagen* portada = controles::imagen(this, tabla, "Image1", true);
     portada->setDibujo(dibujoPortada(devicePixelRatioF()));
-    portada->setAccessibleName(QStringLiteral("Portada"));
+    portada->setAccessibleName(controles::texto(textos::portada));
 
-    auto* titulo = new QLabel(QStringLiteral("\" EL TÍO BRUNZO \""), this);
-    titulo->setObjectName(QStringLiteral("Label1"));
-    titulo->setGeometry(enPixeles(disposicion::controlesPrimero, "Label1"));
+    QLabel* titulo = controles::etiqueta(this, tabla, "Label1", textos::rotuloPrimero);
     titulo->setFont(fuentes::titulo());
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pt = titulo->palette();
@@ -70,17 +65,9 @@ Primero::Primero(QWidget* padre) : QWidget(padre, Qt::Window | Qt::MSWindowsFixe
     titulo->setPalette(pt);
     titulo->setAutoFillBackground(true);
 
-    auto boton = [this](const char* nombre, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(enPixeles(disposicion::controlesPrimero, nombre));
-        b->setAccessibleName(texto);
-        b->setAutoDefault(false);
-        return b;
-    };
-    QPushButton* jugarBoton = boton("Command1", QStringLiteral("Jugar"));
-    QPushButton* historiaBoton = boton("Command2", QStringLiteral("Historia"));
-    QPushButton* salirBoton = boton("Command3", QStringLiteral("Salir"));
+    QPushButton* jugarBoton = controles::boton(this, tabla, "Command1", textos::jugar);
+    QPushButton* historiaBoton = controles::boton(this, tabla, "Command2", textos::historia);
+    QPushButton* salirBoton = controles::boton(this, tabla, "Command3", textos::salir);
     connect(jugarBoton, &QPushButton::clicked, this, &Primero::jugar);
     connect(historiaBoton, &QPushButton::clicked, this, &Primero::historia);
     connect(salirBoton, &QPushButton::clicked, this, [] { salida::terminar(); });
@@ -110,7 +97,8 @@ void Primero::jugar() {
     hide();
     if (!juego_) {
         // Waits here for the pictures still being painted, if any.
-        juego_ = std::make_unique<Juego>(nullptr, dibujosDelJuego_.get());
+        juego_ = std::make_unique<Juego>(nullptr, pintados_ ? pintados_ : dibujosDelJuego_.get(),
+                                         ajustes_);
         dibujosDelJuego_.reset();
         connect(juego_.get(), &Juego::menu, this, [this] {
             if (salida::terminado())
@@ -129,18 +117,20 @@ void Primero::jugar() {
 void Primero::historia() {
     if (salida::terminado())
         return;
-    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Historia"), textoHistoria(),
-                     QMessageBox::Ok, this);
-    caja.setObjectName(QStringLiteral("Historia"));
-    caja.exec();
+    // Opened, not exec(): the click returns at once and the box closes itself when answered.
+    auto* caja = new QMessageBox(QMessageBox::Warning, controles::texto(textos::historia),
+                                 textoHistoria(), QMessageBox::Ok, this);
+    caja->setObjectName(QStringLiteral("Historia"));
+    caja->setAttribute(Qt::WA_DeleteOnClose);
+    caja->open();
 }
 
 void Primero::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The game window's pictures, painted in the background while the player reads the title,
     // so "Jugar" finds them ready.
-    if (!juego_ && !dibujosDelJuego_ && !e->spontaneous())
-        dibujosDelJuego_ = Juego::encargarDibujos(devicePixelRatioF());
+    if (!juego_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())
+        dibujosDelJuego_ = Cuadros::encargar(devicePixelRatioF());
 }
 
 void Primero::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,8 @@
 #pragma once
 // The title window: the first window on screen. "Jugar" opens the game window (the same game on
 // every later press), "Historia" tells the premise, "Salir" ends the program.
+#include "ventanas/Ajustes.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +17,9 @@ class Juego;
 class Primero : public QWidget {
     Q_OBJECT
   public:
-    explicit Primero(QWidget* padre = nullptr);
+    // `pintados`, when given, are the game window's pictures already painted (and kept by the
+    // caller); otherwise they are painted ahead while this window shows.
+    explicit Primero(Ajustes ajustes = {}, Encargo* pintados = nullptr, QWidget* padre = nullptr);
     ~Primero() override;
 
     Juego* juego() const { return juego_.get(); }
@@ -31,6 +35,8 @@ class Primero : public QWidget {
     void cambiarEscala();
     void historia();
 
+    Ajustes ajustes_;
+    Encargo* pintados_;
     std::unique_ptr<Encargo> dibujosDelJuego_; // until the game window takes them
     std::unique_ptr<Juego> juego_;
 };

@@ -5,6 +5,7 @@
 #include "ventanas/Marcas.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -23,10 +24,9 @@ bool sinModificadores(const QKeyEvent* e) {
 Teclado::Teclado(QWidget* ventana, QWidget* escena, Marcas* marcas, Mandos mandos)
     : QObject(ventana), ventana_(ventana), escena_(escena), marcas_(marcas),
       mandos_(std::move(mandos)) {
-    ventana_->installEventFilter(this);
-    const auto hijos = ventana_->findChildren<QWidget*>();
-    for (QWidget* w : hijos)
-        w->installEventFilter(this);
+    // Watching the whole program, so controls made later are covered too; only the window's
+    // own are answered.
+    qApp->installEventFilter(this);
 }
 
 void Teclado::asignar(int tecla, QAbstractButton* boton) { botones_[tecla] = boton; }
@@ -106,6 +106,8 @@ void Teclado::mover(int i) {
 void Teclado::revelar(bool si) { marcas_->setRevelar(si); }
 
 bool Teclado::eventFilter(QObject* objeto, QEvent* e) {
+    if (!objeto->isWidgetType() || static_cast<QWidget*>(objeto)->window() != ventana_)
+        return false;
     switch (e->type()) {
     case QEvent::KeyPress: return teclaPulsada(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease: {

@@ -34,8 +34,8 @@ class Teclado : public QObject {
         std::function<void(const Cosa&)> pulsar;  // a mouse press at its point
     };
 
-    // Watches the keys of `ventana` and of every control it holds now; `escena` is the scene
-    // area, which takes the focus by Tab.
+    // Watches the keys of `ventana` and of every control it holds, now or later; `escena` is the
+    // scene area, which takes the focus by Tab.
     Teclado(QWidget* ventana, QWidget* escena, Marcas* marcas, Mandos mandos);
 
     // A key that clicks a button wherever the focus is in the window.

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/YasTa.h"
 
-#include "guion/Nombres.h"
+#include "guion/Textos.h"
+#include "ventanas/Controles.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Estilo.h"
@@ -12,6 +13,7 @@
 #include "ventanas/Salida.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,18 +21,12 @@ namespace brunzo {
 
 using estilo::enPixeles;
 
-QString YasTa::textoFinal() {
-    return QStringLiteral("Has reunido los 30 euros y te has comprado unos calzoncillos de "
-                          "peluche marca %1. Ahora el Tío Brunzo puede tirarse pedos en paz sin "
-                          "que su culo sufra con los viejos calzoncillos cagados (vaya "
-                          "chorrada de final, ¿no?).")
-        .arg(QString::fromStdString(nombres::calzoncillosPeluche));
-}
+QString YasTa::textoFinal() { return QString::fromStdString(textos::textoFinal()); }
 
 YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     fuentes::registrar();
     setObjectName(QStringLiteral("YasTa"));
-    setWindowTitle(QStringLiteral("Fin del Juego"));
+    setWindowTitle(controles::texto(textos::tituloFin));
     setWindowIcon(iconoDelJuego());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -43,32 +39,28 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     resize(enPixeles(disposicion::yasta).size());
     centrarEnPantalla(this);
 
-    auto etiqueta = [this](const char* nombre, const QString& texto) {
-        auto* l = new QLabel(texto, this);
-        l->setObjectName(QString::fromLatin1(nombre));
-        l->setGeometry(enPixeles(disposicion::controlesYasta, nombre));
+    constexpr std::span<const disposicion::Sitio> tabla = disposicion::controlesYasta;
+    auto etiqueta = [this, tabla](std::string_view nombre, std::string_view texto) {
+        QLabel* l = controles::etiqueta(this, tabla, nombre, texto);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAutoFillBackground(true);
         return l;
     };
 
     // From the bottom of the stack up.
-    auto* figura = new Imagen(this);
-    figura->setObjectName(QStringLiteral("Image1"));
-    figura->setGeometry(enPixeles(disposicion::controlesYasta, "Image1"));
+    Imagen* figura = controles::imagen(this, tabla, "Image1");
     figura->setDibujo(hacerDibujo(Dibujo::Despedida, devicePixelRatioF(), {}, escala::factor()));
-    figura->setAccessibleName(QStringLiteral("El Tío Brunzo"));
+    figura->setAccessibleName(controles::texto(textos::figuraFin));
 
-    etiqueta("Label1", QStringLiteral("¡Enhorabuena!. Te has pasado el juego"));
-    etiqueta("Label2", textoFinal())->setWordWrap(true);
-    etiqueta("Label3", QStringLiteral("FIN"));
+    etiqueta("Label1", textos::enhorabuena);
+    etiqueta("Label2", textos::textoFinal())->setWordWrap(true);
+    etiqueta("Label3", textos::rotuloFin);
     ponerFuentes();
 
-    auto* boton = new QPushButton(QStringLiteral("Fin"), this);
-    boton->setObjectName(QStringLiteral("Command1"));
-    boton->setGeometry(enPixeles(disposicion::controlesYasta, "Command1"));
-    boton->setAccessibleName(QStringLiteral("Fin del juego"));
+    QPushButton* boton = controles::boton(this, tabla, "Command1", textos::fin);
+    boton->setAccessibleName(controles::texto(textos::finAccesible));
     boton->setDefault(true);
+    boton->installEventFilter(this);
     connect(boton, &QPushButton::clicked, this, [] { salida::terminar(); });
     boton->setFocus();
 
@@ -96,6 +88,18 @@ void YasTa::cambiarEscala() {
 }
 
 void YasTa::reject() { salida::terminar(); }
+
+bool YasTa::eventFilter(QObject* objeto, QEvent* e) {
+    // Alt + Enter is the game window's full-screen key: here it does nothing, rather than
+    // pressing "Fin" as a default button does with any modifier held.
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool intro = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (intro && (k->modifiers() & ~Qt::KeypadModifier))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, e);
+}
 
 void YasTa::closeEvent(QCloseEvent* e) {
     e->accept();

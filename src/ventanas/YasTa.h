@@ -22,6 +22,7 @@ class YasTa : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
   private:
     void ponerFuentes();

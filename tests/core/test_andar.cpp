@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
+#include "frase/Frase.h"
+#include "guion/Escenas.h"
 #include "guion/Interprete.h"
 #include "movimiento/Andar.h"
 #include "partida/Partida.h"
@@ -12,20 +14,24 @@ using namespace brunzo;
 
 namespace {
 
-Partida enEscena(Entero escena, float left, Dibujo marco = Dibujo::Prota1) {
-    Partida p;
-    p.cargar();
+Estado enEscena(Entero escena, float left, Dibujo marco = Dibujo::Prota1) {
+    Estado p = Partida::inicial();
     cambiarPantalla(p, escena, left, 2040, marco);
     return p;
 }
 
+bool perroVisible(const Estado& e) {
+    const Escena* s = escena(e.pantalla);
+    return s && s->muestra(Personaje::Perro);
+}
+
 // Starts a walk the way a press does and returns the left edge after each tick of Timer1.
-std::vector<float> pasos(Partida& p, Entero destino, int maximo = 400) {
+std::vector<float> pasos(Estado& p, Entero destino, int maximo = 400) {
     p.reloj.activar(Temporizador::Timer1);
     p.destinoX = destino;
     std::vector<float> r;
     while (p.reloj.activo(Temporizador::Timer1) && static_cast<int>(r.size()) < maximo) {
-        tickTimer1(p);
+        tickTimer1(p, escena(p.pantalla)->limiteDerecho);
         r.push_back(p.prota.left);
     }
     return r;
@@ -48,7 +54,7 @@ class Paseo : public ::testing::TestWithParam<CasoPaseo> {};
 
 TEST_P(Paseo, StepsThirtyTwipsUntilTargetOrLimit) {
     const CasoPaseo& c = GetParam();
-    Partida p = enEscena(c.escena, c.inicio, Dibujo::Prota3);
+    Estado p = enEscena(c.escena, c.inicio, Dibujo::Prota3);
     const std::vector<float> r = pasos(p, c.destino);
     ASSERT_GE(r.size(), c.primeros.size());
     EXPECT_EQ(std::vector<float>(r.begin(), r.begin() + static_cast<long>(c.primeros.size())),
@@ -108,68 +114,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Paseo, UnknownSceneDoesNothingAndKeepsTicking) {
-    Partida p = enEscena(1, 3000);
+    Estado p = enEscena(1, 3000);
     p.pantalla = 9;
     p.destinoX = 5000;
     p.reloj.activar(Temporizador::Timer1);
-    p.avanzar(1000);
+    correrReloj(p, 1000);
     EXPECT_EQ(p.prota.left, 3000.0f);
     EXPECT_TRUE(p.reloj.activo(Temporizador::Timer1));
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
 }
 
 TEST(Paseo, PressDuringAWalkTurnsOnTheNextTick) {
-    Partida p = enEscena(1, 3000);
-    p.pulsarEscena(6000, 2000);
-    p.avanzar(3 * PeriodoAndar);
+    Estado p = enEscena(1, 3000);
+    iniciarPaseo(p, static_cast<Entero>(6000));
+    correrReloj(p, 3 * PeriodoAndar);
     EXPECT_EQ(p.prota.left, 3090.0f);
     EXPECT_TRUE(p.reloj.activo(Temporizador::TimerAndando));
-    p.pulsarEscena(1000, 2000);
+    iniciarPaseo(p, static_cast<Entero>(1000));
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
-    p.avanzar(PeriodoAndar);
+    correrReloj(p, PeriodoAndar);
     EXPECT_EQ(p.prota.left, 3060.0f);
     EXPECT_TRUE(p.reloj.activo(Temporizador::AndandoAtras));
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
 }
 
 TEST(Paseo, SceneChangeStopsTheWalkAtOnce) {
-    Partida p = enEscena(1, 3000);
-    p.pulsarEscena(6000, 2000);
-    p.avanzar(150);
+    Estado p = enEscena(1, 3000);
+    iniciarPaseo(p, static_cast<Entero>(6000));
+    correrReloj(p, 150);
     cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     EXPECT_FALSE(p.reloj.activo(Temporizador::Timer1));
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
-    p.avanzar(1000);
+    correrReloj(p, 1000);
     EXPECT_EQ(p.prota.left, 840.0f);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota1);
 }
 
 TEST(Paseo, WalkRunsAtOneStepPerTickPeriod) {
-    Partida p = enEscena(1, 1200);
-    p.pulsarEscena(4200, 2000);
-    p.avanzar(1000);
+    Estado p = enEscena(1, 1200);
+    iniciarPaseo(p, static_cast<Entero>(4200));
+    correrReloj(p, 1000);
     EXPECT_EQ(p.prota.left, 1200.0f + 30.0f * (1000 / PeriodoAndar));
 }
 
 // --- the walk cycle ---
 
 TEST(CicloDePaso, FirstFrameComes100msAfterTheFirstStep) {
-    Partida p = enEscena(1, 1200, Dibujo::Prota3); // facing left, sent right
-    p.pulsarEscena(6000, 2000);
-    p.avanzar(PeriodoAndar + 99);
+    Estado p = enEscena(1, 1200, Dibujo::Prota3); // facing left, sent right
+    iniciarPaseo(p, static_cast<Entero>(6000));
+    correrReloj(p, PeriodoAndar + 99);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota3);
-    p.avanzar(1);
+    correrReloj(p, 1);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota1); // the toggle names the standing frame first
     EXPECT_EQ(p.pasoAndando, -1);
-    p.avanzar(100);
+    correrReloj(p, 100);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota2);
     EXPECT_EQ(p.pasoAndando, 0);
 }
 
 TEST(CicloDePaso, ShortWalkShowsNoCycleFrame) {
-    Partida p = enEscena(1, 1200);
-    p.pulsarEscena(1300, 2000); // four steps, 64 ms
-    p.avanzar(500);
+    Estado p = enEscena(1, 1200);
+    iniciarPaseo(p, static_cast<Entero>(1300)); // four steps, 64 ms
+    correrReloj(p, 500);
     EXPECT_EQ(p.prota.left, 1320.0f);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota1);
     EXPECT_EQ(p.pasoAndando, 0);
@@ -177,31 +183,31 @@ TEST(CicloDePaso, ShortWalkShowsNoCycleFrame) {
 }
 
 TEST(CicloDePaso, SecondWalkContinuesTheAlternation) {
-    Partida p = enEscena(1, 1200);
-    p.pulsarEscena(1200 + 30 * 8, 2000); // 8 steps = 128 ms: one cycle tick at 116
-    p.avanzar(500);
+    Estado p = enEscena(1, 1200);
+    iniciarPaseo(p, static_cast<Entero>(1200 + 30 * 8)); // 8 steps = 128 ms: one cycle tick at 116
+    correrReloj(p, 500);
     EXPECT_EQ(p.pasoAndando, -1);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota1);
-    p.pulsarEscena(3000, 2000);
-    p.avanzar(PeriodoAndar + 100);
+    iniciarPaseo(p, static_cast<Entero>(3000));
+    correrReloj(p, PeriodoAndar + 100);
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota2);
 }
 
 TEST(CicloDePaso, RapidPressesDelayTheNextFrame) {
-    Partida p = enEscena(1, 1200, Dibujo::Prota3);
-    p.pulsarEscena(6000, 2000);
+    Estado p = enEscena(1, 1200, Dibujo::Prota3);
+    iniciarPaseo(p, static_cast<Entero>(6000));
     for (int i = 0; i < 5; ++i) {
-        p.avanzar(80);
-        p.pulsarEscena(6000, 2000);
+        correrReloj(p, 80);
+        iniciarPaseo(p, static_cast<Entero>(6000));
     }
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota3);
 }
 
 TEST(CicloDePaso, EachDirectionsTickDisablesTheOther) {
-    Partida p = enEscena(1, 1200);
+    Estado p = enEscena(1, 1200);
     p.reloj.activar(Temporizador::TimerAndando);
     p.reloj.activar(Temporizador::AndandoAtras);
-    p.avanzar(100);
+    correrReloj(p, 100);
     EXPECT_TRUE(p.reloj.activo(Temporizador::TimerAndando));
     EXPECT_FALSE(p.reloj.activo(Temporizador::AndandoAtras));
     EXPECT_EQ(p.prota.dibujo, Dibujo::Prota1);
@@ -210,10 +216,10 @@ TEST(CicloDePaso, EachDirectionsTickDisablesTheOther) {
 // --- the dog ---
 
 TEST(Perro, FirstVisitShowsThePeeFrom10To15Seconds) {
-    Partida p = enEscena(1, 3000);
+    Estado p = enEscena(1, 3000);
     cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     EXPECT_EQ(p.perro, Dibujo::Chucho1);
-    EXPECT_TRUE(p.esVisible(Personaje::Perro));
+    EXPECT_TRUE(perroVisible(p));
     const struct {
         std::int64_t hasta;
         Dibujo dibujo;
@@ -222,32 +228,32 @@ TEST(Perro, FirstVisitShowsThePeeFrom10To15Seconds) {
                  {20000, Dibujo::Chucho2}, {25000, Dibujo::Chucho1}};
     std::int64_t t = 0;
     for (const auto& fila : tabla) {
-        p.avanzar(fila.hasta - t);
+        correrReloj(p, fila.hasta - t);
         t = fila.hasta;
         EXPECT_EQ(p.perro, fila.dibujo) << t;
     }
 }
 
 TEST(Perro, LaterVisitContinuesTheToggle) {
-    Partida p = enEscena(1, 3000);
+    Estado p = enEscena(1, 3000);
     cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
-    p.avanzar(5000); // toggle now -1: the next tick shows Chucho2
+    correrReloj(p, 5000); // toggle now -1: the next tick shows Chucho2
     cambiarPantalla(p, 1, 6080, 1820, Dibujo::Prota3);
     EXPECT_FALSE(p.reloj.activo(Temporizador::TimerPerro));
-    EXPECT_FALSE(p.esVisible(Personaje::Perro));
-    p.avanzar(60000);
+    EXPECT_FALSE(perroVisible(p));
+    correrReloj(p, 60000);
     cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
     EXPECT_EQ(p.perro, Dibujo::Chucho1);
-    p.avanzar(5000);
+    correrReloj(p, 5000);
     EXPECT_EQ(p.perro, Dibujo::Chucho2);
 }
 
 TEST(Perro, WalksAndCommandsDoNotDisturbTheDog) {
-    Partida p = enEscena(1, 3000);
+    Estado p = enEscena(1, 3000);
     cambiarPantalla(p, 2, 840, 2020, Dibujo::Prota1);
-    p.avanzar(4000);
-    p.pulsarEscena(5000, 3000);
-    p.pulsarVerbo(Verbo::Mirar);
-    p.avanzar(6000);
+    correrReloj(p, 4000);
+    iniciarPaseo(p, 5000);
+    elegirVerbo(p, Verbo::Mirar);
+    correrReloj(p, 6000);
     EXPECT_EQ(p.perro, Dibujo::Chucho2);
 }

@@ -2,7 +2,10 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "AzarFijo.h"
 #include "NombreCaso.h"
+#include "frase/Frase.h"
+#include "guion/Escenas.h"
 #include "guion/Interprete.h"
+#include "guion/Textos.h"
 #include "partida/Partida.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +18,17 @@ namespace {
 
 // A game on a given scene with a few items. Keys that no script answers end in a refusal, which
 // draws once from the chance source: the draw count tells how often the interpreter ran.
+Estado enEscena(Entero escena) {
+    Estado e = Partida::inicial();
+    e.objetos = {"5 Centimos", "Vaso", "Destornillador"};
+    cambiarPantalla(e, escena, 3000, 2040, Dibujo::Prota1);
+    return e;
+}
+
 struct Mesa {
     AzarFijo azar;
-    Partida p{&azar};
-    explicit Mesa(Entero escena = 1) {
-        p.cargar();
-        p.objetos = {"5 Centimos", "Vaso", "Destornillador"};
-        cambiarPantalla(p, escena, 3000, 2040, Dibujo::Prota1);
-    }
+    Partida p;
+    explicit Mesa(Entero escena = 1) : p(enEscena(escena), &azar) {}
     std::size_t llamadas() const { return azar.siguiente; }
 };
 
@@ -39,22 +45,22 @@ struct CasoFrase {
     std::size_t llamadas;
 };
 
-class Frase : public ::testing::TestWithParam<CasoFrase> {};
+class LineaDeFrase : public ::testing::TestWithParam<CasoFrase> {};
 
 } // namespace
 
-TEST_P(Frase, GrowsAndRunsAsTheClicksSay) {
+TEST_P(LineaDeFrase, GrowsAndRunsAsTheClicksSay) {
     const CasoFrase& c = GetParam();
     Mesa m(c.escena);
     c.clics(m.p);
-    EXPECT_EQ(m.p.acciones, c.linea);
-    EXPECT_EQ(m.p.verbo, c.verbo);
+    EXPECT_EQ(m.p.acciones(), c.linea);
+    EXPECT_EQ(m.p.estado().verbo, c.verbo);
     EXPECT_EQ(m.llamadas(), c.llamadas);
-    EXPECT_EQ(m.p.permitirCon, -1);
+    EXPECT_EQ(m.p.estado().permitirCon, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Frase,
+    Casos, LineaDeFrase,
     ::testing::Values(CasoFrase{"NoVerbAddsNothing", 1,
                                 [](Partida& p) {
                                     p.pulsarObjeto(1);
@@ -147,25 +153,50 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Coger ", 1, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(Frase, ItemAndDogMakeTheKeyOfTheScript) {
+TEST(LineaDeFrase, ItemAndDogMakeTheKeyOfTheScript) {
     Mesa m(2);
     m.p.pulsarVerbo(Verbo::Usar);
     m.p.pulsarObjeto(1);
-    EXPECT_EQ(m.p.acciones, "Usar Vaso con ");
+    EXPECT_EQ(m.p.acciones(), "Usar Vaso con ");
     m.p.pulsarPersonaje(Personaje::Perro);
-    EXPECT_EQ(m.p.acciones, "Usar Vaso con Chucho Asqueroso");
-    EXPECT_EQ(m.p.verbo, 0);
-    EXPECT_EQ(m.p.destinoX, 5400);
+    EXPECT_EQ(m.p.acciones(), "Usar Vaso con Chucho Asqueroso");
+    EXPECT_EQ(m.p.estado().verbo, 0);
+    EXPECT_EQ(m.p.estado().destinoX, 5400);
     EXPECT_EQ(m.llamadas(), 0u); // the script answers it: no refusal
-    EXPECT_FALSE(m.p.resultado.empty());
+    EXPECT_FALSE(m.p.estado().resultado.empty());
 }
 
-TEST(Frase, SentenceEndingLookMakesVerboMinusOne) {
+TEST(LineaDeFrase, SentenceEndingLookMakesVerboMinusOne) {
     Mesa m(4);
     m.p.pulsarVerbo(Verbo::Mirar);
     m.p.pulsarEscena(2000, 1000); // Ventana
-    EXPECT_EQ(m.p.acciones, "Mirar Ventana");
-    EXPECT_EQ(m.p.verbo, -1);
+    EXPECT_EQ(m.p.acciones(), "Mirar Ventana");
+    EXPECT_EQ(m.p.estado().verbo, -1);
+}
+
+// The script is looked up by the sentence's data, never by the words on screen.
+TEST(LineaDeFrase, KeyIsMadeFromTheVerbAndTheThings) {
+    const struct {
+        Frase frase;
+        const char* clave;
+        const char* linea;
+    } tabla[] = {
+        {{}, "", ""},
+        {{Verbo::Mirar, {}, false}, "MIRAR ", "Mirar "},
+        {{Verbo::Mirar, {"Farola"}, false}, "MIRAR FAROLA", "Mirar Farola"},
+        {{Verbo::Hablar, {"Don Morgaz"}, false}, "HABLAR CON DON MORGAZ", "Hablar con Don Morgaz"},
+        {{Verbo::IrA, {"Ropa Interior"}, false}, "IR A ROPA INTERIOR", "Ir a Ropa Interior"},
+        {{Verbo::Usar, {"Vaso"}, true}, "USAR VASO CON ", "Usar Vaso con "},
+        {{Verbo::Usar, {"Vaso Meao", "Portero"}, true},
+         "USAR VASO MEAO CON PORTERO",
+         "Usar Vaso Meao con Portero"},
+        {{Verbo::Usar, {"Farola"}, false}, "USAR FAROLA", "Usar Farola"},
+        {{Verbo::Coger, {"5 Centimos"}, false}, "COGER 5 CENTIMOS", "Coger 5 Centimos"},
+    };
+    for (const auto& fila : tabla) {
+        EXPECT_EQ(claveDeFrase(fila.frase), fila.clave);
+        EXPECT_EQ(textos::textoFrase(fila.frase), fila.linea);
+    }
 }
 
 // --- hotspots ---
@@ -180,16 +211,16 @@ class Zonas : public ::testing::TestWithParam<CasoZona> {};
 
 TEST_P(Zonas, TheLaterOfTheEntriesHoldingThePointNamesIt) {
     const CasoZona& c = GetParam();
-    Partida p;
-    p.cargar();
-    p.pantalla = c.escena;
+    Estado e = Partida::inicial();
+    e.pantalla = c.escena;
+    Partida p(e, nullptr);
     p.pulsarVerbo(Verbo::Usar);
     p.moverSobreEscena(c.x, c.y);
-    EXPECT_EQ(p.muestra, c.nombre);
+    EXPECT_EQ(p.estado().muestra, c.nombre);
     // A move never ends the sentence.
-    EXPECT_EQ(p.verbo, 2);
-    EXPECT_EQ(p.permitirCon, -1);
-    EXPECT_EQ(p.acciones, "Usar ");
+    EXPECT_EQ(p.estado().verbo, 2);
+    EXPECT_EQ(p.estado().permitirCon, -1);
+    EXPECT_EQ(p.acciones(), "Usar ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,15 +242,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Zonas, MuestraShowsWhatAClickWouldAdd) {
     for (float x = 0; x <= 9075; x += 75) {
         for (float y = 0; y <= 4155; y += 75) {
-            Partida p;
-            p.cargar();
-            p.pantalla = 3;
+            Estado e = Partida::inicial();
+            e.pantalla = 3;
+            e.frase.verbo = Verbo::Mirar;
+            e.verbo = 2; // keep the sentence open so nothing runs
+            Partida p(e, nullptr);
             p.moverSobreEscena(x, y);
-            const std::string visto = p.muestra;
-            p.acciones = "Mirar ";
-            p.verbo = 2; // keep the sentence open so nothing runs
+            const std::string visto = p.estado().muestra;
             p.pulsarEscena(x, y);
-            ASSERT_EQ(p.acciones, "Mirar " + visto) << x << "," << y;
+            ASSERT_EQ(p.acciones(), "Mirar " + visto) << x << "," << y;
         }
     }
 }
@@ -234,15 +265,15 @@ struct CasoDestino {
 class Destino : public ::testing::TestWithParam<CasoDestino> {};
 
 TEST_P(Destino, PressRoundsHalvesToEvenAndStartsTheWalk) {
-    Partida p;
-    p.cargar();
-    p.reloj.activar(Temporizador::TimerAndando);
-    p.reloj.activar(Temporizador::AndandoAtras);
+    Estado e = Partida::inicial();
+    e.reloj.activar(Temporizador::TimerAndando);
+    e.reloj.activar(Temporizador::AndandoAtras);
+    Partida p(e, nullptr);
     p.pulsarEscena(GetParam().x, 2000);
-    EXPECT_EQ(p.destinoX, GetParam().destino);
-    EXPECT_TRUE(p.reloj.activo(Temporizador::Timer1));
-    EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
-    EXPECT_FALSE(p.reloj.activo(Temporizador::AndandoAtras));
+    EXPECT_EQ(p.estado().destinoX, GetParam().destino);
+    EXPECT_TRUE(p.estado().reloj.activo(Temporizador::Timer1));
+    EXPECT_FALSE(p.estado().reloj.activo(Temporizador::TimerAndando));
+    EXPECT_FALSE(p.estado().reloj.activo(Temporizador::AndandoAtras));
 }
 
 INSTANTIATE_TEST_SUITE_P(Redondeo, Destino,
@@ -255,26 +286,44 @@ INSTANTIATE_TEST_SUITE_P(Redondeo, Destino,
                          });
 
 TEST(Personajes, NameUnderThePointerAndFixedWalkTargets) {
-    Partida p;
-    p.cargar();
-    cambiarPantalla(p, 5, 120, 2040, Dibujo::Prota1);
-    p.muestra = "Farola";
+    Estado e = Partida::inicial();
+    cambiarPantalla(e, 5, 120, 2040, Dibujo::Prota1);
+    e.muestra = "Farola";
+    Partida p(e, nullptr);
     p.moverSobrePersonaje(Personaje::Vendedor); // hidden here
-    EXPECT_EQ(p.muestra, "Farola");
+    EXPECT_EQ(p.estado().muestra, "Farola");
     p.moverSobrePersonaje(Personaje::Morgaz);
-    EXPECT_EQ(p.muestra, "Don Morgaz");
+    EXPECT_EQ(p.estado().muestra, "Don Morgaz");
     p.pulsarPersonaje(Personaje::Negro);
-    EXPECT_EQ(p.destinoX, 6020);
-    EXPECT_TRUE(p.reloj.activo(Temporizador::Timer1));
-    EXPECT_TRUE(p.acciones.empty()); // no verb: only the walk
+    EXPECT_EQ(p.estado().destinoX, 6020);
+    EXPECT_TRUE(p.estado().reloj.activo(Temporizador::Timer1));
+    EXPECT_TRUE(p.acciones().empty()); // no verb: only the walk
 }
 
 TEST(Personajes, InventoryClickStartsNoWalk) {
     Partida p;
-    p.cargar();
     p.pulsarVerbo(Verbo::Mirar);
     p.pulsarObjeto(0);
-    EXPECT_FALSE(p.reloj.activo(Temporizador::Timer1));
+    EXPECT_FALSE(p.estado().reloj.activo(Temporizador::Timer1));
     p.pulsarObjeto(7); // no such entry
-    EXPECT_EQ(p.acciones, "Mirar 5 Centimos");
+    EXPECT_EQ(p.acciones(), "Mirar 5 Centimos");
+}
+
+// Every hotspot that can be named at all has a press point that names it, on a whole pixel.
+TEST(Zonas, ThePressPointOfAHotspotNamesThatHotspot) {
+    for (const Escena& s : escenas()) {
+        for (std::size_t i = 0; i < s.zonas.size(); ++i) {
+            const auto punto = puntoDePulsar(s.zonas, i);
+            ASSERT_TRUE(punto) << s.numero << " " << s.zonas[i].nombre;
+            EXPECT_EQ(punto->x % TwipsPorPixel, 0);
+            EXPECT_EQ(punto->y % TwipsPorPixel, 0);
+            EXPECT_EQ(zonaEn(s.zonas, static_cast<float>(punto->x), static_cast<float>(punto->y)),
+                      &s.zonas[i])
+                << s.numero << " " << s.zonas[i].nombre;
+        }
+    }
+    // Bar lies inside Letrero: Letrero's point keeps clear of it.
+    const auto zonas = zonasEscena(3);
+    EXPECT_LT(puntoDePulsar(zonas, 1)->x, 6570);
+    EXPECT_FALSE(puntoDePulsar(zonas, 9));
 }

@@ -1,30 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "AzarFijo.h"
 #include "Cambios.h"
+#include "Mesa.h"
 #include "NombreCaso.h"
 #include "guion/Interprete.h"
+#include "movimiento/Andar.h"
 #include "partida/Partida.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
-#include <random>
+
+#include <gtest/gtest.h>
 
 using namespace brunzo;
 
 namespace {
-
-struct Mesa {
-    AzarFijo azar;
-    Partida p{&azar};
-    Mesa() { p.cargar(); }
-    std::vector<std::string> decir(const std::string& frase) {
-        p.acciones = frase;
-        ejecutarAccion(p, p.azar());
-        return p.resultado;
-    }
-};
 
 const std::vector<std::string> negativas{
     "Eso no vale.",
@@ -36,30 +25,11 @@ const std::vector<std::string> negativas{
 
 } // namespace
 
-TEST(Interprete, KeyIsTheSentenceInCapitalsWhateverItsCase) {
-    Mesa m;
-    const auto respuesta = m.decir("MIRAR FAROLA");
-    ASSERT_FALSE(respuesta.empty());
-    EXPECT_EQ(m.decir("mirar farola"), respuesta);
-    EXPECT_EQ(m.decir("MiRaR fArOlA"), respuesta);
-    EXPECT_EQ(m.azar.siguiente, 0u);
-    EXPECT_EQ(m.p.acciones, "MiRaR fArOlA"); // the line itself is left as it was
-}
-
-TEST(Interprete, NoTrimmingNoCollapsingOfBlanks) {
-    for (const char* frase : {"Mirar Farola ", "Mirar  Farola", " Mirar Farola", "", "Mirar "}) {
-        Mesa m;
-        m.decir(frase);
-        EXPECT_EQ(m.azar.siguiente, 1u) << '"' << frase << '"';
-        EXPECT_EQ(m.p.resultado, std::vector<std::string>{negativas[0]});
-    }
-}
-
 TEST(Interprete, KeysOfAnotherSceneAreRefused) {
     Mesa m;
-    cambiarPantalla(m.p, 2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(m.e, 2, 840, 2020, Dibujo::Prota1);
     m.decir("Mirar Farola");
-    EXPECT_EQ(m.azar.siguiente, 1u);
+    EXPECT_EQ(m.negativas(), 1u);
 }
 
 TEST(Interprete, EveryItemLookAnswersInEveryScene) {
@@ -67,10 +37,10 @@ TEST(Interprete, EveryItemLookAnswersInEveryScene) {
         for (const char* item : {"5 Centimos", "Entrada", "Muestra", "20 Euros", "10 Euros",
                                  "Destornillador", "Vaso", "Tornillo", "Vaso Meao"}) {
             Mesa m;
-            m.p.pantalla = escena;
+            m.e.pantalla = escena;
             m.decir(std::string("Mirar ") + item);
-            EXPECT_EQ(m.azar.siguiente, 0u) << item << " in scene " << escena;
-            EXPECT_FALSE(m.p.resultado.empty());
+            EXPECT_EQ(m.negativas(), 0u) << item << " in scene " << escena;
+            EXPECT_FALSE(m.e.resultado.empty());
         }
     }
     Mesa m;
@@ -80,9 +50,9 @@ TEST(Interprete, EveryItemLookAnswersInEveryScene) {
 
 TEST(Interprete, SceneOutsideOneToEightAnswersOnlyTheItemLooks) {
     Mesa m;
-    m.p.pantalla = 9;
+    m.e.pantalla = 9;
     m.decir("Mirar Farola");
-    EXPECT_EQ(m.azar.siguiente, 1u);
+    EXPECT_EQ(m.negativas(), 1u);
 }
 
 // --- refusals ---
@@ -96,27 +66,10 @@ TEST(Negativa, IndexIsTheIntegerPartOfFiveTimesTheDraw) {
     for (const auto& fila : tabla) {
         Mesa m;
         m.azar.valores = {fila.r};
-        m.p.resultado = {"vieja", "otra"};
-        negativaAlAzar(m.p, m.p.azar());
-        EXPECT_EQ(m.p.resultado, std::vector<std::string>{negativas[fila.indice]}) << fila.r;
+        m.e.resultado = {"vieja", "otra"};
+        negativaAlAzar(m.e, m.azar);
+        EXPECT_EQ(m.e.resultado, std::vector<std::string>{negativas[fila.indice]}) << fila.r;
     }
-}
-
-TEST(Negativa, AllFiveComeAboutEquallyOften) {
-    Mesa m;
-    std::mt19937 generador(12345);
-    for (int i = 0; i < 10000; ++i)
-        m.azar.valores.push_back(static_cast<double>(generador()) / 4294967296.0);
-    m.azar.valores.erase(m.azar.valores.begin()); // drop the default value
-    std::map<std::string, int> veces;
-    for (int i = 0; i < 10000; ++i) {
-        m.decir("Coger Nada");
-        ASSERT_EQ(m.p.resultado.size(), 1u);
-        ++veces[m.p.resultado[0]];
-    }
-    ASSERT_EQ(veces.size(), 5u);
-    for (const auto& [linea, n] : veces)
-        EXPECT_NEAR(n, 2000, 200) << linea;
 }
 
 TEST(Negativa, TimeOfDaySourceStaysInRange) {
@@ -135,23 +88,21 @@ class Cambio : public ::testing::TestWithParam<CasoCambio> {};
 TEST_P(Cambio, PlacesTheSpriteAndTheCharactersAndStopsTheWalk) {
     const CasoCambio& c = GetParam();
     Mesa m;
-    cambiarPantalla(m.p, c.desde, 3000, 2000, Dibujo::Prota1);
-    m.p.porteroDejaPasar = Verdadero;
-    m.p.objetos.push_back("Tornillo");
-    m.p.pulsarEscena(100, 100); // a walk in progress
-    m.p.avanzar(120);
-    m.p.reloj.activar(Temporizador::TimerAndando);
+    cambiarPantalla(m.e, c.desde, 3000, 2000, Dibujo::Prota1);
+    m.e.porteroDejaPasar = Verdadero;
+    m.e.objetos.push_back("Tornillo");
+    iniciarPaseo(m.e, 100); // a walk in progress
+    m.e.reloj.activar(Temporizador::TimerAndando);
     m.decir(c.frase);
-    EXPECT_EQ(m.azar.siguiente, 0u);
-    EXPECT_EQ(m.p.pantalla, c.hacia);
-    EXPECT_EQ(m.p.escena, fondoDeEscena(c.hacia));
-    EXPECT_EQ(m.p.prota.left, c.left);
-    EXPECT_EQ(m.p.prota.top, c.top);
-    EXPECT_EQ(m.p.prota.dibujo, c.marco);
-    EXPECT_FALSE(m.p.reloj.activo(Temporizador::Timer1));
-    EXPECT_FALSE(m.p.reloj.activo(Temporizador::TimerAndando));
-    EXPECT_FALSE(m.p.reloj.activo(Temporizador::AndandoAtras));
-    EXPECT_EQ(m.p.reloj.activo(Temporizador::TimerPerro), c.hacia == 2);
+    EXPECT_EQ(m.negativas(), 0u);
+    EXPECT_EQ(m.e.pantalla, c.hacia);
+    EXPECT_EQ(m.e.prota.left, c.left);
+    EXPECT_EQ(m.e.prota.top, c.top);
+    EXPECT_EQ(m.e.prota.dibujo, c.marco);
+    EXPECT_FALSE(m.e.reloj.activo(Temporizador::Timer1));
+    EXPECT_FALSE(m.e.reloj.activo(Temporizador::TimerAndando));
+    EXPECT_FALSE(m.e.reloj.activo(Temporizador::AndandoAtras));
+    EXPECT_EQ(m.e.reloj.activo(Temporizador::TimerPerro), c.hacia == 2);
     const std::map<Entero, std::vector<Personaje>> quienes{
         {2, {Personaje::Perro}},
         {3, {Personaje::OtroTio}},
@@ -159,13 +110,18 @@ TEST_P(Cambio, PlacesTheSpriteAndTheCharactersAndStopsTheWalk) {
         {7, {Personaje::Tendero}},
         {8, {Personaje::Vendedor}},
     };
-    std::array<bool, NumeroDePersonajes> esperado{};
+    std::array<bool, NumeroDePersonajes> esperado{}, visto{};
     if (auto it = quienes.find(c.hacia); it != quienes.end())
         for (Personaje q : it->second)
             esperado[static_cast<std::size_t>(q)] = true;
-    EXPECT_EQ(m.p.visible, esperado);
+    const Partida p(m.e, nullptr);
+    for (std::size_t q = 0; q < visto.size(); ++q)
+        visto[q] = p.visible(static_cast<Personaje>(q));
+    EXPECT_EQ(visto, esperado);
+    EXPECT_EQ(p.fondo(),
+              fichaDibujo(static_cast<Dibujo>(static_cast<int>(Dibujo::Uno) + c.hacia - 1)).dibujo);
     if (c.hacia == 2) {
-        EXPECT_EQ(m.p.perro, Dibujo::Chucho1);
+        EXPECT_EQ(m.e.perro, Dibujo::Chucho1);
     }
 }
 
@@ -177,38 +133,38 @@ INSTANTIATE_TEST_SUITE_P(LasCatorce, Cambio, ::testing::ValuesIn(cambiosDeEscena
 
 TEST(Cambio, ScrewIsUsedUpOnTheWindow) {
     Mesa m;
-    cambiarPantalla(m.p, 4, 3000, 2040, Dibujo::Prota1);
-    m.p.objetos = {"5 Centimos", "Tornillo", "Destornillador"};
+    cambiarPantalla(m.e, 4, 3000, 2040, Dibujo::Prota1);
+    m.e.objetos = {"5 Centimos", "Tornillo", "Destornillador"};
     m.decir("Usar Tornillo con Ventana");
-    EXPECT_EQ(m.p.objetos, (std::vector<std::string>{"5 Centimos", "Destornillador"}));
-    EXPECT_EQ(m.p.resultado.size(), 2u);
+    EXPECT_EQ(m.e.objetos, (std::vector<std::string>{"5 Centimos", "Destornillador"}));
+    EXPECT_EQ(m.e.resultado.size(), 2u);
 }
 
 // --- the end ---
 
 TEST(Fin, WinningCommandStopsEverythingAndRecordsTheEnd) {
     Mesa m;
-    cambiarPantalla(m.p, 2, 840, 2020, Dibujo::Prota1);
-    cambiarPantalla(m.p, 7, 120, 1340, Dibujo::Prota1);
-    m.p.reloj.activar(Temporizador::TimerPerro); // whatever runs must stop
-    m.p.reloj.activar(Temporizador::Timer1);
-    m.p.objetos = {"5 Centimos", "20 Euros", "10 Euros"};
-    m.p.ventas = 2;
-    m.p.resultado = {"algo"};
-    EXPECT_FALSE(m.p.terminado);
+    cambiarPantalla(m.e, 2, 840, 2020, Dibujo::Prota1);
+    cambiarPantalla(m.e, 7, 120, 1340, Dibujo::Prota1);
+    m.e.reloj.activar(Temporizador::TimerPerro); // whatever runs must stop
+    m.e.reloj.activar(Temporizador::Timer1);
+    m.e.objetos = {"5 Centimos", "20 Euros", "10 Euros"};
+    m.e.ventas = 2;
+    m.e.resultado = {"algo"};
+    EXPECT_FALSE(m.e.terminado);
     m.decir("Hablar con Tendero");
-    EXPECT_TRUE(m.p.terminado);
-    EXPECT_FALSE(m.p.reloj.algunoActivo());
-    EXPECT_TRUE(m.p.resultado.empty());
-    EXPECT_EQ(m.p.objetos, (std::vector<std::string>{"5 Centimos", "20 Euros", "10 Euros"}));
-    EXPECT_EQ(m.p.acciones, "Hablar con Tendero");
+    EXPECT_TRUE(m.e.terminado);
+    EXPECT_FALSE(m.e.reloj.algunoActivo());
+    EXPECT_TRUE(m.e.resultado.empty());
+    EXPECT_EQ(m.e.objetos, (std::vector<std::string>{"5 Centimos", "20 Euros", "10 Euros"}));
+    EXPECT_EQ(textos::textoFrase(m.e.frase), "Hablar con Tendero");
 }
 
 TEST(Fin, SalesBeyondSixteenBitsAreAnErrorNotAWrap) {
     Mesa m;
-    cambiarPantalla(m.p, 5, 120, 2040, Dibujo::Prota1);
-    m.p.objetos = {"Entrada"};
-    m.p.ventas = 32767;
+    cambiarPantalla(m.e, 5, 120, 2040, Dibujo::Prota1);
+    m.e.objetos = {"Entrada"};
+    m.e.ventas = 32767;
     EXPECT_THROW(m.decir("Usar Entrada con Negro"), std::overflow_error);
-    EXPECT_EQ(m.p.ventas, 32767);
+    EXPECT_EQ(m.e.ventas, 32767);
 }

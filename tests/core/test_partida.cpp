@@ -1,57 +1,151 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
+#include "guion/Interprete.h"
 #include "guion/Inventario.h"
 #include "partida/Partida.h"
+
+#include <functional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 using namespace brunzo;
 
-TEST(Partida, LoadStepsStartANewGame) {
-    Partida p;
-    p.cargar();
-    EXPECT_EQ(p.pantalla, 1);
-    EXPECT_EQ(p.escena, Dibujo::Uno);
-    EXPECT_EQ(p.verbo, 0);
-    EXPECT_EQ(p.permitirCon, -1);
-    EXPECT_EQ(p.prota.left, 6080.0f);
-    EXPECT_EQ(p.prota.top, 1820.0f);
-    EXPECT_EQ(p.prota.dibujo, Dibujo::Prota1);
-    EXPECT_EQ(p.objetos, std::vector<std::string>{"5 Centimos"});
-    EXPECT_TRUE(p.acciones.empty());
-    EXPECT_TRUE(p.muestra.empty());
-    EXPECT_TRUE(p.resultado.empty());
-    EXPECT_FALSE(p.reloj.algunoActivo());
-    for (bool v : p.visible)
-        EXPECT_FALSE(v);
-    for (Entero v :
-         {p.ventas, p.muestraVendida, p.marcaLeida, p.vasoCogido, p.tornilloSacado,
-          p.negroQuiereEntrada, p.porteroDejaPasar, p.posturaPerro, p.pasoAndando, p.pasoAtras})
-        EXPECT_EQ(v, 0);
-}
-
-TEST(Partida, LoadingAgainDoesNotAddTheCoinTwice) {
-    Partida p;
-    p.cargar();
-    p.cargar();
-    EXPECT_EQ(p.objetos, std::vector<std::string>{"5 Centimos"});
-}
-
 TEST(Partida, LimpiarClearsSentenceAndRepliesButKeepsTheVerbCount) {
-    Partida p;
-    p.cargar();
+    Estado e = Partida::inicial();
+    e.resultado = {"algo"};
+    Partida p(e, nullptr);
     p.pulsarVerbo(Verbo::Usar);
     p.pulsarObjeto(0);
-    p.resultado = {"algo"};
     p.limpiar();
-    EXPECT_TRUE(p.acciones.empty());
-    EXPECT_TRUE(p.resultado.empty());
-    EXPECT_EQ(p.verbo, 1);
+    EXPECT_TRUE(p.acciones().empty());
+    EXPECT_TRUE(p.estado().resultado.empty());
+    EXPECT_EQ(p.estado().verbo, 1);
     // The empty line blocks every object until a verb is chosen again.
     p.pulsarObjeto(0);
-    EXPECT_TRUE(p.acciones.empty());
+    EXPECT_TRUE(p.acciones().empty());
     p.pulsarVerbo(Verbo::Mirar);
-    EXPECT_EQ(p.acciones, "Mirar ");
+    EXPECT_EQ(p.acciones(), "Mirar ");
+}
+
+// What each call reports as changed is what the window redraws and tells: nothing more, nothing
+// less.
+TEST(Partida, EveryCallReportsWhatItChanged) {
+    struct Caso {
+        const char* que;
+        std::function<const Cambios&(Partida&)> llamada;
+        Cambios esperado;
+    };
+    auto cambios = [](auto... campos) {
+        Cambios c;
+        (campos(c), ...);
+        return c;
+    };
+    auto escena = [](Cambios& c) { c.escena = true; };
+    auto prota = [](Cambios& c) { c.prota = true; };
+    auto perro = [](Cambios& c) { c.perro = true; };
+    auto frase = [](Cambios& c) { c.frase = true; };
+    auto muestra = [](Cambios& c) { c.muestra = true; };
+    auto respuestas = [](Cambios& c) { c.respuestas = true; };
+    auto ganado = [](Cambios& c) { c.ganado = true; };
+    const std::vector<Caso> casos = {
+        {"verb", [](Partida& p) -> const Cambios& { return p.pulsarVerbo(Verbo::Mirar); },
+         cambios(frase)},
+        {"pointer over the lamp post",
+         [](Partida& p) -> const Cambios& { return p.moverSobreEscena(1500, 2000); },
+         cambios(muestra)},
+        {"pointer over it again",
+         [](Partida& p) -> const Cambios& {
+             p.moverSobreEscena(1500, 2000);
+             return p.moverSobreEscena(1600, 2000);
+         },
+         cambios()},
+        {"look at the lamp post",
+         [](Partida& p) -> const Cambios& {
+             p.pulsarVerbo(Verbo::Mirar);
+             return p.pulsarEscena(1500, 2000);
+         },
+         cambios(frase, respuestas)},
+        {"a step of the walk",
+         [](Partida& p) -> const Cambios& {
+             p.pulsarEscena(5000, 2000);
+             return p.avanzar(PeriodoAndar);
+         },
+         cambios(prota)},
+        {"time with nothing running", [](Partida& p) -> const Cambios& { return p.avanzar(1000); },
+         cambios()},
+        {"into the alley",
+         [](Partida& p) -> const Cambios& {
+             p.pulsarVerbo(Verbo::IrA);
+             return p.pulsarEscena(8500, 2000);
+         },
+         cambios(escena, prota, perro, frase)},
+        {"the win",
+         [](Partida& p) -> const Cambios& {
+             p.pulsarVerbo(Verbo::Hablar);
+             return p.pulsarPersonaje(Personaje::Tendero);
+         },
+         cambios(frase, ganado)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Estado e = Partida::inicial();
+        if (std::string_view(c.que) == "the win") {
+            cambiarPantalla(e, 7, 120, 1340, Dibujo::Prota1);
+            e.ventas = 2;
+            e.objetos = {"5 Centimos", "20 Euros", "10 Euros"};
+        }
+        Partida p(e, nullptr);
+        const Cambios& r = c.llamada(p);
+        EXPECT_EQ(r.escena, c.esperado.escena);
+        EXPECT_EQ(r.prota, c.esperado.prota);
+        EXPECT_EQ(r.perro, c.esperado.perro);
+        EXPECT_EQ(r.frase, c.esperado.frase);
+        EXPECT_EQ(r.muestra, c.esperado.muestra);
+        EXPECT_EQ(r.objetos, c.esperado.objetos);
+        EXPECT_EQ(r.respuestas, c.esperado.respuestas);
+        EXPECT_EQ(r.ganado, c.esperado.ganado);
+    }
+}
+
+TEST(Partida, ItemsInAndOutAreReportedByName) {
+    Estado e = Partida::inicial();
+    cambiarPantalla(e, 4, 3000, 2040, Dibujo::Prota1);
+    e.objetos = {"5 Centimos", "Tornillo"};
+    Partida p(e, nullptr);
+    p.pulsarVerbo(Verbo::Usar);
+    p.pulsarObjeto(1);
+    const Cambios& c = p.pulsarEscena(2000, 1000); // Ventana, into the back room
+    EXPECT_TRUE(c.objetos);
+    EXPECT_TRUE(c.agregados.empty());
+    EXPECT_EQ(c.quitados, std::vector<std::string>{"Tornillo"});
+    EXPECT_TRUE(c.escena);
+    EXPECT_EQ(p.estado().pantalla, 6);
+
+    Estado f = Partida::inicial();
+    cambiarPantalla(f, 2, 3000, 2040, Dibujo::Prota1);
+    Partida q(f, nullptr);
+    q.pulsarVerbo(Verbo::Mirar);
+    const Cambios& d = q.pulsarEscena(2500, 2000); // Contenedor
+    EXPECT_EQ(d.agregados, std::vector<std::string>{"Destornillador"});
+    EXPECT_TRUE(d.quitados.empty());
+}
+
+TEST(Partida, AnOverflowEndsOnlyTheCallThatMadeIt) {
+    Estado e = Partida::inicial();
+    cambiarPantalla(e, 5, 120, 2040, Dibujo::Prota1);
+    e.objetos = {"Entrada"};
+    e.ventas = 32767;
+    Partida p(e, nullptr);
+    p.pulsarVerbo(Verbo::Usar);
+    p.pulsarObjeto(0);
+    const Cambios& c = p.pulsarPersonaje(Personaje::Negro);
+    // What the entry did before the sum stays done; the sale itself never happened.
+    EXPECT_EQ(p.estado().ventas, 32767);
+    EXPECT_TRUE(c.respuestas);
+    EXPECT_EQ(p.estado().objetos, std::vector<std::string>{"20 Euros"});
+    p.pulsarVerbo(Verbo::Mirar);
+    EXPECT_EQ(p.acciones(), "Mirar ");
 }
 
 TEST(Entero, SumsOutsideSixteenBitsAreErrors) {
@@ -75,7 +169,7 @@ class Inventario : public ::testing::TestWithParam<CasoInventario> {};
 
 TEST_P(Inventario, AddsAndRemovesByNameIgnoringCase) {
     const CasoInventario& c = GetParam();
-    Partida p;
+    Estado p;
     p.objetos = c.antes;
     p.resultado = {"línea previa"};
     if (c.agregar)

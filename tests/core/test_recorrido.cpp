@@ -3,8 +3,8 @@
 // The whole game, from a new game to the end window, played the way the window plays it: verb
 // buttons, clicks on hotspots, characters and inventory entries, and time going by.
 #include "AzarFijo.h"
-#include "guion/Guion.h"
-#include "guion/Lugares.h"
+#include "guion/Escenas.h"
+#include "guion/Personajes.h"
 #include "partida/Partida.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +31,16 @@ Clic personaje(Personaje p) { return {Clic::Personaje, {}, p}; }
 
 class Recorrido : public ::testing::Test {
   protected:
-    void SetUp() override { p.cargar(); }
-
     // A verb, then its objects; a walk that the command starts is let run to its end.
     void frase(Verbo v, const std::vector<Clic>& clics) {
         p.pulsarVerbo(v);
-        const Entero antes = p.pantalla;
+        const Entero antes = p.estado().pantalla;
         for (const Clic& c : clics)
             pulsar(c);
-        ASSERT_LT(p.verbo, 1) << p.acciones << ": the sentence is still open";
-        if (p.pantalla != antes) {
-            EXPECT_FALSE(p.reloj.activo(Temporizador::Timer1)) << "no walk in the new scene";
+        ASSERT_LT(p.estado().verbo, 1) << p.acciones() << ": the sentence is still open";
+        if (p.estado().pantalla != antes) {
+            EXPECT_FALSE(p.estado().reloj.activo(Temporizador::Timer1))
+                << "no walk in the new scene";
             return;
         }
         esperarPaseo();
@@ -50,49 +49,48 @@ class Recorrido : public ::testing::Test {
     void pulsar(const Clic& c) {
         switch (c.tipo) {
         case Clic::Zona: {
-            const auto zonas = zonasEscena(p.pantalla);
-            // The last hotspot of that name wins, as it would under the pointer.
-            const auto z = std::find_if(zonas.rbegin(), zonas.rend(), [&](const brunzo::Zona& z) {
+            const auto zonas = zonasEscena(p.estado().pantalla);
+            const auto z = std::find_if(zonas.begin(), zonas.end(), [&](const brunzo::Zona& z) {
                 return z.nombre == c.nombre;
             });
-            ASSERT_NE(z, zonas.rend()) << c.nombre << " in scene " << p.pantalla;
-            const float x = (z->x1 + z->x2) / 2, y = (z->y1 + z->y2) / 2;
+            ASSERT_NE(z, zonas.end()) << c.nombre << " in scene " << p.estado().pantalla;
+            const auto punto = puntoDePulsar(zonas, static_cast<std::size_t>(z - zonas.begin()));
+            ASSERT_TRUE(punto);
+            const auto x = static_cast<float>(punto->x), y = static_cast<float>(punto->y);
             p.moverSobreEscena(x, y);
-            ASSERT_EQ(p.muestra, c.nombre);
+            ASSERT_EQ(p.estado().muestra, c.nombre);
             p.pulsarEscena(x, y);
             break;
         }
         case Clic::Objeto: {
-            const auto it = std::find(p.objetos.begin(), p.objetos.end(), c.nombre);
-            ASSERT_NE(it, p.objetos.end()) << c.nombre << " is not held";
-            p.pulsarObjeto(static_cast<int>(it - p.objetos.begin()));
+            const auto it =
+                std::find(p.estado().objetos.begin(), p.estado().objetos.end(), c.nombre);
+            ASSERT_NE(it, p.estado().objetos.end()) << c.nombre << " is not held";
+            p.pulsarObjeto(static_cast<int>(it - p.estado().objetos.begin()));
             break;
         }
         case Clic::Personaje:
-            ASSERT_TRUE(p.esVisible(c.personaje));
+            ASSERT_TRUE(p.visible(c.personaje));
             p.pulsarPersonaje(c.personaje);
             break;
         }
     }
 
     void esperarPaseo() {
-        for (int i = 0; i < 1000 && p.reloj.activo(Temporizador::Timer1); ++i)
+        for (int i = 0; i < 1000 && p.estado().reloj.activo(Temporizador::Timer1); ++i)
             p.avanzar(PeriodoAndar);
-        ASSERT_FALSE(p.reloj.activo(Temporizador::Timer1)) << "the walk never ends";
-        EXPECT_FALSE(p.reloj.activo(Temporizador::TimerAndando));
-        EXPECT_FALSE(p.reloj.activo(Temporizador::AndandoAtras));
+        ASSERT_FALSE(p.estado().reloj.activo(Temporizador::Timer1)) << "the walk never ends";
+        EXPECT_FALSE(p.estado().reloj.activo(Temporizador::TimerAndando));
+        EXPECT_FALSE(p.estado().reloj.activo(Temporizador::AndandoAtras));
     }
 
-    // Where a scene change leaves the protagonist, and who is shown there.
+    // Where a scene change leaves the protagonist.
     void llegada(Entero pantalla, float left, float top, Dibujo marco) {
-        EXPECT_EQ(p.pantalla, pantalla);
-        EXPECT_EQ(p.escena, fondoDeEscena(pantalla));
-        EXPECT_EQ(p.prota.left, left);
-        EXPECT_EQ(p.prota.top, top);
-        EXPECT_EQ(p.prota.dibujo, marco);
-        for (const FichaPersonaje& f : personajes())
-            EXPECT_EQ(p.esVisible(f.personaje), f.escena == pantalla) << f.nombre;
-        EXPECT_EQ(p.reloj.activo(Temporizador::TimerPerro), pantalla == 2);
+        EXPECT_EQ(p.estado().pantalla, pantalla);
+        EXPECT_EQ(p.estado().prota.left, left);
+        EXPECT_EQ(p.estado().prota.top, top);
+        EXPECT_EQ(p.estado().prota.dibujo, marco);
+        EXPECT_EQ(p.estado().reloj.activo(Temporizador::TimerPerro), pantalla == 2);
     }
 
     AzarFijo azar;
@@ -114,42 +112,42 @@ std::string primeraLinea(int pantalla, const std::string& clave, int vez = 0) {
 TEST_F(Recorrido, FromANewGameToNewUnderpants) {
     // The street. All he owns is five cents.
     frase(Verbo::Mirar, {objeto("5 Centimos")});
-    EXPECT_EQ(p.resultado, Lineas{"Es todo el dinero que tengo para pasar el mes..."});
+    EXPECT_EQ(p.estado().resultado, Lineas{"Es todo el dinero que tengo para pasar el mes..."});
     frase(Verbo::IrA, {zona("Callejon")});
     llegada(2, 840, 2020, Dibujo::Prota1);
-    EXPECT_EQ(p.perro, Dibujo::Chucho1);
-    const std::int64_t entradaAlCallejon = p.reloj.ahora();
+    EXPECT_EQ(p.estado().perro, Dibujo::Chucho1);
+    const std::int64_t entradaAlCallejon = p.estado().reloj.ahora();
 
     // The alley: a screwdriver and a plastic glass from the container.
     frase(Verbo::Mirar, {zona("Contenedor")});
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador"}));
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador"}));
     frase(Verbo::Coger, {zona("Contenedor")});
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "Vaso"}));
-    EXPECT_EQ(p.vasoCogido, Verdadero);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "Vaso"}));
+    EXPECT_EQ(p.estado().vasoCogido, Verdadero);
 
     // The dog only pees from ten seconds after he came in.
-    ASSERT_LT(p.reloj.ahora(), entradaAlCallejon + 10000);
+    ASSERT_LT(p.estado().reloj.ahora(), entradaAlCallejon + 10000);
     frase(Verbo::Usar, {objeto("Vaso"), personaje(Personaje::Perro)});
-    EXPECT_EQ(p.acciones, "Usar Vaso con Chucho Asqueroso");
-    EXPECT_EQ(p.resultado, Lineas{"Ahora no está meando..."});
-    EXPECT_EQ(p.objetos.back(), "Vaso");
-    p.avanzar(entradaAlCallejon + 9999 - p.reloj.ahora());
-    EXPECT_EQ(p.perro, Dibujo::Chucho1);
+    EXPECT_EQ(p.acciones(), "Usar Vaso con Chucho Asqueroso");
+    EXPECT_EQ(p.estado().resultado, Lineas{"Ahora no está meando..."});
+    EXPECT_EQ(p.estado().objetos.back(), "Vaso");
+    p.avanzar(entradaAlCallejon + 9999 - p.estado().reloj.ahora());
+    EXPECT_EQ(p.estado().perro, Dibujo::Chucho1);
     p.avanzar(1);
-    EXPECT_EQ(p.perro, Dibujo::Chucho2);
+    EXPECT_EQ(p.estado().perro, Dibujo::Chucho2);
     frase(Verbo::Usar, {objeto("Vaso"), personaje(Personaje::Perro)});
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "Vaso Meao"}));
-    EXPECT_LT(p.reloj.ahora(), entradaAlCallejon + 15000);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "Vaso Meao"}));
+    EXPECT_LT(p.estado().reloj.ahora(), entradaAlCallejon + 15000);
 
     // Back in the street for a screw from the lamp post.
     frase(Verbo::IrA, {zona("Ciudad")});
     llegada(1, 6080, 1820, Dibujo::Prota3);
     frase(Verbo::Usar, {objeto("Destornillador"), zona("Farola")});
-    EXPECT_EQ(p.acciones, "Usar Destornillador con Farola");
-    EXPECT_EQ(p.objetos.back(), "Tornillo");
-    EXPECT_EQ(p.tornilloSacado, Verdadero);
-    EXPECT_EQ(p.prota.dibujo, Dibujo::Prota3); // he walked left to the lamp post
-    EXPECT_NEAR(p.prota.left, 1515, 30);
+    EXPECT_EQ(p.acciones(), "Usar Destornillador con Farola");
+    EXPECT_EQ(p.estado().objetos.back(), "Tornillo");
+    EXPECT_EQ(p.estado().tornilloSacado, Verdadero);
+    EXPECT_EQ(p.estado().prota.dibujo, Dibujo::Prota3); // he walked left to the lamp post
+    EXPECT_NEAR(p.estado().prota.left, 1515, 30);
 
     // Through the alley to the bar; the doorman takes the glass.
     frase(Verbo::IrA, {zona("Callejon")});
@@ -157,27 +155,28 @@ TEST_F(Recorrido, FromANewGameToNewUnderpants) {
     frase(Verbo::IrA, {zona("Edificios")});
     llegada(3, 120, 2040, Dibujo::Prota1);
     frase(Verbo::IrA, {zona("Bar")});
-    EXPECT_EQ(p.resultado, Lineas{"Entraría pero hay un portero ahí... Y me mira con mala cara."});
-    EXPECT_EQ(p.pantalla, 3);
+    EXPECT_EQ(p.estado().resultado,
+              Lineas{"Entraría pero hay un portero ahí... Y me mira con mala cara."});
+    EXPECT_EQ(p.estado().pantalla, 3);
     frase(Verbo::Usar, {objeto("Vaso Meao"), personaje(Personaje::OtroTio)});
-    EXPECT_EQ(p.resultado.size(), 6u);
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "Tornillo"}));
-    EXPECT_EQ(p.porteroDejaPasar, Verdadero);
+    EXPECT_EQ(p.estado().resultado.size(), 6u);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "Tornillo"}));
+    EXPECT_EQ(p.estado().porteroDejaPasar, Verdadero);
 
     // Behind the bar the screw mends the window, once.
     frase(Verbo::IrA, {zona("Atras")});
     llegada(4, 120, 2040, Dibujo::Prota1);
     frase(Verbo::Usar, {objeto("Tornillo"), zona("Ventana")});
     llegada(6, 7560, 1840, Dibujo::Prota3);
-    EXPECT_EQ(p.resultado.size(), 2u);
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador"}));
+    EXPECT_EQ(p.estado().resultado.size(), 2u);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador"}));
 
     // The back room: the doorman's ticket and the brand on the wall.
     frase(Verbo::Mirar, {zona("Pantalones")});
-    EXPECT_EQ(p.objetos.back(), "Entrada");
+    EXPECT_EQ(p.estado().objetos.back(), "Entrada");
     frase(Verbo::Mirar, {zona("Escrito")});
-    EXPECT_EQ(p.marcaLeida, Verdadero);
-    EXPECT_EQ(p.prota.left, 600); // the writing is in the corner: he stops at the wall
+    EXPECT_EQ(p.estado().marcaLeida, Verdadero);
+    EXPECT_EQ(p.estado().prota.left, 600); // the writing is in the corner: he stops at the wall
     frase(Verbo::IrA, {zona("Ventana")});
     llegada(4, 120, 2040, Dibujo::Prota1);
 
@@ -185,9 +184,9 @@ TEST_F(Recorrido, FromANewGameToNewUnderpants) {
     frase(Verbo::IrA, {zona("Calle")});
     llegada(8, 120, 1940, Dibujo::Prota1);
     frase(Verbo::Hablar, {personaje(Personaje::Vendedor)});
-    EXPECT_EQ(p.resultado.size(), 7u);
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "Entrada", "Muestra"}));
-    EXPECT_EQ(p.prota.left, 5500); // the vendor stands beyond the scene's limit
+    EXPECT_EQ(p.estado().resultado.size(), 7u);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "Entrada", "Muestra"}));
+    EXPECT_EQ(p.estado().prota.left, 5500); // the vendor stands beyond the scene's limit
     frase(Verbo::IrA, {zona("Atras")});
     llegada(4, 7560, 2040, Dibujo::Prota3);
 
@@ -197,39 +196,39 @@ TEST_F(Recorrido, FromANewGameToNewUnderpants) {
     frase(Verbo::IrA, {zona("Bar")});
     llegada(5, 120, 2040, Dibujo::Prota1);
     frase(Verbo::Hablar, {personaje(Personaje::Negro)});
-    EXPECT_EQ(p.negroQuiereEntrada, Verdadero);
-    EXPECT_EQ(p.prota.left, 3500);
+    EXPECT_EQ(p.estado().negroQuiereEntrada, Verdadero);
+    EXPECT_EQ(p.estado().prota.left, 3500);
     frase(Verbo::Usar, {objeto("Entrada"), personaje(Personaje::Negro)});
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "Muestra", "20 Euros"}));
-    EXPECT_EQ(p.ventas, 1);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "Muestra", "20 Euros"}));
+    EXPECT_EQ(p.estado().ventas, 1);
     frase(Verbo::Usar, {objeto("Muestra"), personaje(Personaje::Morgaz)});
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
-    EXPECT_EQ(p.ventas, 2);
-    EXPECT_EQ(p.muestraVendida, Verdadero);
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
+    EXPECT_EQ(p.estado().ventas, 2);
+    EXPECT_EQ(p.estado().muestraVendida, Verdadero);
 
     // On the way out the doorman tells about his ticket; the vendor has nothing more.
     frase(Verbo::IrA, {zona("Puerta")});
     llegada(3, 7560, 2040, Dibujo::Prota3);
     frase(Verbo::Hablar, {personaje(Personaje::OtroTio)});
-    EXPECT_EQ(p.resultado.size(), 10u);
-    EXPECT_EQ(p.resultado.front(), primeraLinea(3, "HABLAR CON PORTERO", 0));
+    EXPECT_EQ(p.estado().resultado.size(), 10u);
+    EXPECT_EQ(p.estado().resultado.front(), primeraLinea(3, "HABLAR CON PORTERO", 0));
     frase(Verbo::IrA, {zona("Atras")});
     llegada(4, 120, 2040, Dibujo::Prota1);
     frase(Verbo::IrA, {zona("Calle")});
     frase(Verbo::Hablar, {personaje(Personaje::Vendedor)});
-    EXPECT_EQ(p.resultado, Lineas{"Mejor no."});
+    EXPECT_EQ(p.estado().resultado, Lineas{"Mejor no."});
     frase(Verbo::IrA, {zona("Atras")});
 
     // The shop: thirty euros buy the underpants.
     frase(Verbo::IrA, {zona("Tienda")});
     llegada(7, 120, 1340, Dibujo::Prota1);
-    EXPECT_FALSE(p.terminado);
+    EXPECT_FALSE(p.terminado());
     p.pulsarVerbo(Verbo::Hablar);
     p.pulsarPersonaje(Personaje::Tendero);
-    EXPECT_EQ(p.acciones, "Hablar con Tendero");
-    EXPECT_TRUE(p.terminado);
-    EXPECT_TRUE(p.resultado.empty());
-    EXPECT_FALSE(p.reloj.algunoActivo());
-    EXPECT_EQ(p.objetos, (Lineas{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
-    EXPECT_EQ(p.pantalla, 7);
+    EXPECT_EQ(p.acciones(), "Hablar con Tendero");
+    EXPECT_TRUE(p.terminado());
+    EXPECT_TRUE(p.estado().resultado.empty());
+    EXPECT_FALSE(p.estado().reloj.algunoActivo());
+    EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
+    EXPECT_EQ(p.estado().pantalla, 7);
 }

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// Helpers shared by the window tests: find controls by name, click them through the top-level
-// window (so stacking and hit-testing are real), and run an ending inside a real event loop.
+// What the window tests share: the windows opened the way the program opens them, on a clock
+// the tests move by hand and with the game window's pictures painted once per test process;
+// controls found by name and clicked through the top-level window (so stacking and hit-testing
+// are real); an ending run inside a real event loop.
+#include "Escenas.h"
+
+#include "guion/Interprete.h"
+#include "guion/Inventario.h"
+#include "ventanas/Cuadros.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 #include "ventanas/Salida.h"
@@ -15,6 +22,10 @@
 #include <QtTest/QTest>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace prueba {
 
@@ -55,14 +66,49 @@ inline QPoint entrada(QListWidget* lista, int fila) {
                                     lista->visualItemRect(lista->item(fila)).center());
 }
 
+// The windows as the tests make them: real time never reaches the game.
+inline constexpr brunzo::Ajustes ajustes{false, true};
+
+// The game window's pictures at 100 %, painted on first use and shared by every window the test
+// process opens after.
+inline brunzo::Encargo* pintados() {
+    static const std::unique_ptr<brunzo::Encargo> encargo = [] {
+        QWidget w;
+        return brunzo::Cuadros::encargar(w.devicePixelRatioF());
+    }();
+    return encargo.get();
+}
+
 // The program as it starts: a fresh title window on screen.
 inline brunzo::Primero* arrancar() {
     brunzo::salida::reiniciar();
-    auto* primero = new brunzo::Primero;
+    auto* primero = new brunzo::Primero(ajustes, pintados());
     primero->show();
     if (!QTest::qWaitForWindowExposed(primero))
         qWarning("the title window never came on screen");
     return primero;
+}
+
+// A game's state in scene `n`, where arriving there puts the protagonist, carrying `objetos`.
+inline brunzo::Estado enEscena(int n, const std::vector<std::string>& objetos = {"5 Centimos"}) {
+    brunzo::Estado e = brunzo::Partida::inicial();
+    for (const EscenaEsperada& s : escenasEsperadas)
+        if (s.pantalla == n)
+            brunzo::cambiarPantalla(e, static_cast<brunzo::Entero>(n), s.left, s.top,
+                                    n == 6 ? brunzo::Dibujo::Prota3 : brunzo::Dibujo::Prota1);
+    e.objetos = objetos;
+    return e;
+}
+
+// A game window alone on screen, its game going on from `desde` (a new game when none), with
+// the keyboard focus where the window puts it.
+inline brunzo::Juego* abrirJuego(const std::optional<brunzo::Estado>& desde = std::nullopt) {
+    brunzo::salida::reiniciar();
+    auto* juego = new brunzo::Juego(nullptr, pintados(), ajustes, desde);
+    juego->show();
+    if (!QTest::qWaitForWindowActive(juego))
+        qWarning("the game window never came on screen");
+    return juego;
 }
 
 inline void clic(QWidget* ventana, QPoint punto, Qt::MouseButton boton = Qt::LeftButton) {

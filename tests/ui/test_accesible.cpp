@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <memory>
+
 using namespace brunzo;
 using namespace prueba;
 
@@ -31,7 +33,7 @@ class TestAccesible : public QObject {
     Primero* primero = nullptr;
     Juego* juego = nullptr;
 
-    Partida& partida() { return juego->partida(); }
+    const Partida& partida() { return juego->partida(); }
     QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
     QAccessibleInterface* de(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
     QAccessibleInterface* escena() { return de(hijo(juego, "Image1")); }
@@ -55,21 +57,25 @@ class TestAccesible : public QObject {
         i->actionInterface()->doAction(accion);
         QCoreApplication::processEvents();
     }
-    void irAEscena(int n) {
-        for (const EscenaEsperada& e : escenasEsperadas)
-            if (e.pantalla == n)
-                cambiarPantalla(partida(), n, e.left, e.top, Dibujo::Prota1);
-        juego->avanzarReloj(0);
+    // The game going on in scene `n`, carrying `objetos`.
+    void irAEscena(int n, const std::vector<std::string>& objetos = {"5 Centimos"}) {
+        delete primero;
+        primero = nullptr;
+        propio_.reset(juego = abrirJuego(enEscena(n, objetos)));
     }
+    std::unique_ptr<Juego> propio_;
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         primero = arrancar();
         juego = jugar(primero);
         QVERIFY(juego);
     }
-    void cleanup() { delete primero; }
+    void cleanup() {
+        propio_.reset();
+        delete primero;
+        primero = nullptr;
+    }
 
     // The window is a window; each of its children has a Spanish name; the characters are not
     // among them (they are things of the scene), nor the layer that only draws.
@@ -139,7 +145,7 @@ class TestAccesible : public QObject {
             } else {
                 // A hotspot's press point lies in its rectangle.
                 const QPoint punto =
-                    juego->mapToGlobal(hijo(juego, "Image1")->pos() + c.punto / 15);
+                    juego->mapToGlobal(hijo(juego, "Image1")->pos() + c.punto / TwipsPorPixel);
                 QVERIFY(h->rect().contains(punto));
             }
         }
@@ -152,11 +158,11 @@ class TestAccesible : public QObject {
         hacer(cosa(QStringLiteral("Farola")), QAccessibleActionInterface::pressAction());
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar Farola"));
         QCOMPARE(texto("muestra"), QStringLiteral("Farola"));
-        QVERIFY(partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(partida().estado().reloj.activo(Temporizador::Timer1));
         QCOMPARE(filas(juego, "resultado").size(), 1);
         clic(hijo(juego, "abrir"));
         hacer(cosa(QStringLiteral("Callejon")), QAccessibleActionInterface::pressAction());
-        QCOMPARE(partida().pantalla, Entero(2));
+        QCOMPARE(partida().estado().pantalla, Entero(2));
         QCOMPARE(escena()->text(QAccessible::Name), QStringLiteral("El callejón del chucho"));
         QCOMPARE(nombres(escena()), escenasEsperadas[1].cosas);
         // Giving a thing the focus puts the keyboard cursor on it.
@@ -178,7 +184,7 @@ class TestAccesible : public QObject {
         farola->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
-        QVERIFY(!partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
     }
 
     // The sentence line and the name label say what they show; the replies are read row by row
@@ -216,7 +222,7 @@ class TestAccesible : public QObject {
         QAccessibleInterface* perro = cosa(QStringLiteral("Chucho Asqueroso"));
         QCOMPARE(perro->text(QAccessible::Description), QString());
         juego->avanzarReloj(10000);
-        QCOMPARE(partida().perro, Dibujo::Chucho2);
+        QCOMPARE(partida().estado().perro, Dibujo::Chucho2);
         QCOMPARE(perro->text(QAccessible::Description), QStringLiteral("Está meando"));
         juego->avanzarReloj(5000);
         QCOMPARE(perro->text(QAccessible::Description), QString());
@@ -225,8 +231,7 @@ class TestAccesible : public QObject {
     // A tool's toggle on an entry is a click on it: once per toggle, also on the same entry
     // twice, and nothing without a sentence open. The mouse still counts once.
     void inventarioPorHerramienta() {
-        agregarObjeto(partida(), "Vaso");
-        juego->avanzarReloj(0);
+        irAEscena(1, {"5 Centimos", "Vaso", "Destornillador"});
         QListWidget* objetos = hijo<QListWidget>(juego, "objetos");
         QAccessibleInterface* lista = de(objetos);
         auto entrada = [&](const QString& nombre) -> QAccessibleInterface* {
@@ -235,7 +240,7 @@ class TestAccesible : public QObject {
                     return lista->child(i);
             return nullptr;
         };
-        QCOMPARE(nombres(lista), (QStringList{"5 Centimos", "Vaso"}));
+        QCOMPARE(nombres(lista), (QStringList{"5 Centimos", "Vaso", "Destornillador"}));
         hacer(entrada(QStringLiteral("Vaso")), QAccessibleActionInterface::toggleAction());
         QCOMPARE(texto("acciones"), QString());
         clic(hijo(juego, "usar"));
@@ -246,8 +251,11 @@ class TestAccesible : public QObject {
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Vaso con Vaso"));
         QCOMPARE(filas(juego, "resultado").size(), 1);
         // The inventory changes under a chosen entry; a tool's next choice is that entry alone.
-        agregarObjeto(partida(), "Tornillo");
-        juego->avanzarReloj(0);
+        clic(hijo(juego, "usar"));
+        clic(juego, prueba::entrada(objetos, 2));
+        hacer(cosa(QStringLiteral("Farola")), QAccessibleActionInterface::pressAction());
+        QCOMPARE(filas(juego, "objetos"),
+                 (QStringList{"5 Centimos", "Vaso", "Destornillador", "Tornillo"}));
         clic(hijo(juego, "usar"));
         hacer(entrada(QStringLiteral("Tornillo")), QAccessibleActionInterface::toggleAction());
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Tornillo con "));

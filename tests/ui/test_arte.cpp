@@ -3,7 +3,8 @@
 // The pictures: sizes, transparent sprite borders, named things inside their hotspots, and
 // sources that QtSvg draws without complaint.
 #include "estado/Dibujo.h"
-#include "guion/Lugares.h"
+#include "guion/Escenas.h"
+#include "guion/Personajes.h"
 #include "ventanas/Dibujos.h"
 
 #include <QDirIterator>
@@ -12,10 +13,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace brunzo;
 
@@ -32,12 +35,9 @@ struct OidoAvisos {
     ~OidoAvisos() { qInstallMessageHandler(anterior); }
 };
 
-const char* const nombresEscena[] = {"uno",   "dos",  "tres",  "cuatro",
-                                     "cinco", "seis", "siete", "ocho"};
-
 QString rutaEscena(int pantalla) {
-    return QStringLiteral(":/assets/escenas/%1.svg")
-        .arg(QLatin1String(nombresEscena[pantalla - 1]));
+    const std::string_view f = fichaDibujo(fondoDeEscena(pantalla)).fuente;
+    return QStringLiteral(":/assets/") + QLatin1String(f.data(), static_cast<qsizetype>(f.size()));
 }
 
 QImage pintar(const QByteArray& svg, qreal dpr) {
@@ -70,8 +70,8 @@ QRect cambios(const QImage& a, const QImage& b) {
 // The hotspot's rectangle in device pixels of the 601 x 273 picture: twips / 15, scaled from
 // the 605 x 277 scene area, widened to whole pixels.
 QRect rectanguloEnDibujo(const Zona& z, qreal dpr) {
-    const qreal sx = dpr * 601.0 / 605.0 / 15.0;
-    const qreal sy = dpr * 273.0 / 277.0 / 15.0;
+    const qreal sx = dpr * 601.0 / 605.0 / TwipsPorPixel;
+    const qreal sy = dpr * 273.0 / 277.0 / TwipsPorPixel;
     const int x1 = static_cast<int>(std::floor(z.x1 * sx));
     const int y1 = static_cast<int>(std::floor(z.y1 * sy));
     const int x2 = static_cast<int>(std::ceil(z.x2 * sx)) - 1;
@@ -95,31 +95,16 @@ QDomElement buscarId(const QDomElement& raiz, const QString& id) {
     return {};
 }
 
-const Dibujo todos[] = {
-    Dibujo::Uno,     Dibujo::Dos,       Dibujo::Tres,    Dibujo::Cuatro,   Dibujo::Cinco,
-    Dibujo::Seis,    Dibujo::Siete,     Dibujo::Ocho,    Dibujo::Prota1,   Dibujo::Prota2,
-    Dibujo::Prota3,  Dibujo::Prota4,    Dibujo::Chucho1, Dibujo::Chucho2,  Dibujo::Morgaz,
-    Dibujo::Negro,   Dibujo::OtroTio,   Dibujo::Tendero, Dibujo::Vendedor, Dibujo::Rotulo,
-    Dibujo::Portada, Dibujo::Despedida, Dibujo::Icono,   Dibujo::Tela,
-};
-
-bool esSprite(Dibujo d) {
-    switch (d) {
-    case Dibujo::Prota1:
-    case Dibujo::Prota2:
-    case Dibujo::Prota3:
-    case Dibujo::Prota4:
-    case Dibujo::Chucho1:
-    case Dibujo::Chucho2:
-    case Dibujo::Morgaz:
-    case Dibujo::Negro:
-    case Dibujo::OtroTio:
-    case Dibujo::Tendero:
-    case Dibujo::Vendedor:
-    case Dibujo::Despedida: return true;
-    default: return false;
-    }
+// Every picture but "none".
+std::vector<Dibujo> todos() {
+    std::vector<Dibujo> r;
+    for (const FichaDibujo& f : fichasDeDibujos)
+        if (f.dibujo != Dibujo::Ninguno)
+            r.push_back(f.dibujo);
+    return r;
 }
+
+bool esSprite(Dibujo d) { return fichaDibujo(d).sprite; }
 
 } // namespace
 
@@ -130,7 +115,7 @@ class TestArte : public QObject {
     void tamanos_data() {
         QTest::addColumn<int>("dibujo");
         QTest::addColumn<qreal>("dpr");
-        for (Dibujo d : todos)
+        for (Dibujo d : todos())
             for (qreal dpr : {1.0, 2.0})
                 QTest::addRow("%d@%gx", static_cast<int>(d), dpr) << static_cast<int>(d) << dpr;
     }
@@ -200,7 +185,7 @@ class TestArte : public QObject {
     void bordeTransparente_data() {
         QTest::addColumn<int>("dibujo");
         QTest::addColumn<qreal>("dpr");
-        for (Dibujo d : todos)
+        for (Dibujo d : todos())
             if (esSprite(d))
                 for (qreal dpr : {1.0, 2.0})
                     QTest::addRow("%d@%gx", static_cast<int>(d), dpr) << static_cast<int>(d) << dpr;
@@ -311,31 +296,16 @@ class TestArte : public QObject {
     void fuentesEnPixeles_data() {
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QSize>("tamano");
-        for (const char* escena : nombresEscena)
-            QTest::newRow(escena)
-                << QStringLiteral(":/assets/escenas/%1.svg").arg(QLatin1String(escena))
-                << QSize(601, 273);
-        const struct {
-            const char* ruta;
-            QSize tamano;
-        } otros[] = {
-            {"figuras/prota1", {60, 130}},
-            {"figuras/prota2", {60, 130}},
-            {"figuras/chucho1", {56, 56}},
-            {"figuras/chucho2", {56, 56}},
-            {"figuras/morgaz", {48, 104}},
-            {"figuras/negro", {79, 118}},
-            {"figuras/otrotio", {48, 104}},
-            {"figuras/tendero", {100, 118}},
-            {"figuras/vendedor", {79, 118}},
-            {"figuras/despedida", {48, 104}},
-            {"rotulo", {170, 142}},
-            {"portada", {300, 224}},
-            {"icono", {32, 32}},
-        };
-        for (const auto& o : otros)
-            QTest::newRow(o.ruta) << QStringLiteral(":/assets/%1.svg").arg(QLatin1String(o.ruta))
-                                  << o.tamano;
+        QSet<QString> vistas;
+        for (const FichaDibujo& f : fichasDeDibujos) {
+            const QString ruta =
+                QLatin1String(f.fuente.data(), static_cast<qsizetype>(f.fuente.size()));
+            if (ruta.isEmpty() || vistas.contains(ruta))
+                continue; // made in code, or a mirror image of a source already listed
+            vistas.insert(ruta);
+            QTest::newRow(qPrintable(ruta))
+                << QStringLiteral(":/assets/") + ruta << QSize(f.ancho, f.alto);
+        }
     }
     void fuentesEnPixeles() {
         QFETCH(QString, ruta);
@@ -391,7 +361,11 @@ class TestArte : public QObject {
     void icono() {
         const QIcon i = iconoDelJuego();
         QVERIFY(!i.isNull());
-        QVERIFY(i.availableSizes().contains(QSize(32, 32)));
+        for (const int lado : {16, 32, 48, 64, 128, 256})
+            QVERIFY(i.availableSizes().contains(QSize(lado, lado)));
+        // The 32 x 32 is the drawing itself, pixel for pixel.
+        QCOMPARE(i.pixmap(QSize(32, 32), 1).toImage().convertToFormat(QImage::Format_ARGB32),
+                 hacerDibujo(Dibujo::Icono, 1).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 };
 

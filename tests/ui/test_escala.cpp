@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 // The zoom and full screen: the three windows' sizes and places at every step, the same twips
-// (and so the same hotspot, walk and sentence) under the mouse at every size, the keys, full
-// screen on the cloth, and the command line. The offscreen screen is 2560 x 1600, room for every
-// step.
+// (and so the same hotspot, sentence and walk) under the mouse at every size, a walk stepping
+// frame by frame at every size, the keys, full screen on the cloth, and the command line. The
+// offscreen screen is 2560 x 1600, room for every step.
 #include "Ventanas.h"
+#include "frase/Zonas.h"
+#include "guion/Escenas.h"
 #include "guion/Interprete.h"
-#include "guion/Lugares.h"
+#include "guion/Personajes.h"
+#include "guion/Textos.h"
 
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
@@ -22,7 +25,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 
 using namespace brunzo;
@@ -35,6 +42,20 @@ constexpr QSize Pantalla{2560, 1600};
 QString texto(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// One step of the zoom: what the three windows look like at it.
+struct Paso {
+    double factor;
+    QSize juego, titulo, fin;
+    QRect acciones, image1;
+    QRect salir;    // the game window's Command2
+    QRect jugar;    // the title window's Command1
+    QRect textoFin; // the end window's Label2
+    QPoint sprite;
+    QSize prota;
+    QRect negro;
+    int letra; // the dialog font's pixel size; 13 and 16 follow it
+};
 
 // What a press at a point of the scene or on a character led to.
 struct Efecto {
@@ -55,28 +76,34 @@ class TestEscala : public QObject {
     Q_OBJECT
     Primero* primero = nullptr;
     Juego* juego = nullptr;
+    std::unique_ptr<Juego> solo_; // a game window opened mid-story, without a title window
 
-    Partida& partida() { return juego->partida(); }
+    const Partida& partida() { return juego->partida(); }
     QString etiqueta(QWidget* ventana, const char* nombre) {
         return hijo<QLabel>(ventana, nombre)->text();
     }
     void tecla(QWidget* ventana, Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
         QTest::keyClick(ventana->windowHandle(), k, m);
     }
-    void abrirJuego() {
-        primero = arrancar();
+    // The program's way: the title window, then "Jugar".
+    void abrirDesdeElTitulo(Ajustes a = ajustes) {
+        brunzo::salida::reiniciar();
+        primero = new Primero(a, pintados());
+        primero->show();
+        QVERIFY(QTest::qWaitForWindowExposed(primero));
         juego = jugar(primero);
         QVERIFY(juego);
     }
-    // The scene shown with the protagonist standing out of the way, right of the scene area.
-    void escena(int n) {
-        cambiarPantalla(partida(), n, 10000, 1820, Dibujo::Prota1);
-        juego->avanzarReloj(0);
+    // The game window alone, its game going on from `desde`.
+    void abrirDesde(const Estado& desde) {
+        solo_.reset(prueba::abrirJuego(desde));
+        juego = solo_.get();
     }
     // A point of the scene area, in twips of the scene, in window pixels at the current zoom.
     QPoint enEscena(QPoint twips) {
-        return enVentana(hijo(juego, "Image1"), QPoint(escala::aPixeles(twips.x() / 15.0),
-                                                       escala::aPixeles(twips.y() / 15.0)));
+        return enVentana(hijo(juego, "Image1"),
+                         QPoint(escala::aPixeles(static_cast<double>(twips.x()) / TwipsPorPixel),
+                                escala::aPixeles(static_cast<double>(twips.y()) / TwipsPorPixel)));
     }
     // "Mirar", then a move and a press at `punto` of the game window.
     Efecto mirarEn(QPoint punto) {
@@ -84,26 +111,80 @@ class TestEscala : public QObject {
         mover(juego, punto);
         const QString muestra = etiqueta(juego, "muestra");
         clic(juego, punto);
-        return {muestra, etiqueta(juego, "acciones"), partida().destinoX};
+        return {muestra, etiqueta(juego, "acciones"), partida().estado().destinoX};
     }
     // Lets a walk run to its end.
     void andarHastaElFinal() {
-        for (int i = 0; i < 2000 && partida().reloj.activo(Temporizador::Timer1); ++i)
+        for (int i = 0; i < 2000 && partida().estado().reloj.activo(Temporizador::Timer1); ++i)
             juego->avanzarReloj(PeriodoAndar);
-        QVERIFY(!partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
+    }
+
+    // The three windows at one step of the zoom, `yasta` the end window.
+    void comprobarTamanos(const Paso& paso, YasTa* yasta) {
+        const double factor = paso.factor;
+        escala::fijar(factor);
+        QCOMPARE(juego->size(), paso.juego);
+        QCOMPARE(primero->size(), paso.titulo);
+        QCOMPARE(primero->minimumSize(), primero->maximumSize());
+        QCOMPARE(yasta->size(), paso.fin);
+        QCOMPARE(hijo(juego, "acciones")->geometry(), paso.acciones);
+        QCOMPARE(hijo(juego, "Image1")->geometry(), paso.image1);
+        QCOMPARE(hijo(juego, "Command2")->geometry(), paso.salir);
+        QCOMPARE(hijo(primero, "Command1")->geometry(), paso.jugar);
+        QCOMPARE(hijo(yasta, "Label2")->geometry(), paso.textoFin);
+        QCOMPARE(hijo(juego, "Image3")->geometry(), QRect(paso.sprite, paso.prota));
+        QCOMPARE(hijo(juego, "Negro")->geometry(), paso.negro);
+
+        // Fonts grow with the rest, the application's (buttons, lists) too.
+        QCOMPARE(QApplication::font().pixelSize(), paso.letra);
+        QCOMPARE(hijo(juego, "Mirar")->font().pixelSize(), paso.letra);
+        QCOMPARE(hijo(juego, "objetos")->font().pixelSize(), paso.letra);
+        QCOMPARE(hijo(juego, "acciones")->font().pixelSize(), escala::aPixeles(13));
+        QCOMPARE(hijo(primero, "Label1")->font().pixelSize(), escala::aPixeles(16));
+        QCOMPARE(hijo(yasta, "Label1")->font().pixelSize(), escala::aPixeles(16));
+        QVERIFY(hijo(yasta, "Label1")->font().underline());
+        // The closing text still fits its label.
+        auto* cierre = hijo<QLabel>(yasta, "Label2");
+        const QRect ocupa = cierre->fontMetrics().boundingRect(QRect(0, 0, cierre->width(), 10000),
+                                                               Qt::TextWordWrap, cierre->text());
+        QVERIFY2(ocupa.height() <= cierre->height(), qPrintable(QString::number(ocupa.height())));
+
+        // Pictures made afresh at the size their images show them, one picture pixel to one
+        // screen pixel.
+        auto* escena = hijo<Imagen>(juego, "Image1");
+        QCOMPARE(escena->dibujo().cacheKey(), juego->pixmap(Dibujo::Uno).cacheKey());
+        QCOMPARE(escena->dibujo().deviceIndependentSize().toSize(), paso.image1.size());
+        QCOMPARE(escena->dibujo().size(), paso.image1.size()); // the screen's ratio is 1
+        auto* spr = hijo<Imagen>(juego, "Image3");
+        QCOMPARE(spr->dibujo().cacheKey(), juego->pixmap(Dibujo::Prota1).cacheKey());
+        QCOMPARE(hijo<Imagen>(primero, "Image1")->dibujo().size(), hijo(primero, "Image1")->size());
+        QCOMPARE(hijo<Imagen>(yasta, "Image1")->dibujo().size(), hijo(yasta, "Image1")->size());
+
+        // The cloth: 1000 x 1000, painted at the zoom.
+        const QImage tela = juego->pixmap(Dibujo::Tela).toImage();
+        const QImage vista = juego->grab().toImage();
+        for (const QPoint celda : {QPoint(3, 3), QPoint(760, 300), QPoint(400, 500)}) {
+            const QPoint enVista(static_cast<int>((celda.x() + 0.5) * factor),
+                                 static_cast<int>((celda.y() + 0.5) * factor));
+            QCOMPARE(vista.pixel(enVista), tela.pixel(celda));
+        }
+
+        // A window resized by hand keeps its layout.
+        juego->resize(paso.juego + QSize(300, 200));
+        QCOMPARE(hijo(juego, "Image1")->geometry(), paso.image1);
+        QCOMPARE(hijo(juego, "Command2")->geometry(), paso.salir);
+        QCOMPARE(escala::factor(), factor);
     }
 
   private slots:
-    void initTestCase() {
-        Juego::usarRelojDePrueba(true);
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), Pantalla);
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), Pantalla); }
     void cleanup() {
+        solo_.reset();
         delete primero;
         primero = nullptr;
         juego = nullptr;
         escala::fijar(1);
-        Juego::empezarEnPantallaCompleta(false);
     }
 
     void leer_data() {
@@ -167,124 +248,41 @@ class TestEscala : public QObject {
         QCOMPARE(escala::pasoSiguiente(desde, sentido, disponible, marco), hasta);
     }
 
-    // The three windows and a sample of their controls at every step: places and sizes times the
-    // zoom, rounded to the nearest pixel; fonts and pictures with them.
-    void tamanos_data() {
-        QTest::addColumn<double>("factor");
-        QTest::addColumn<QSize>("juego");
-        QTest::addColumn<QSize>("titulo");
-        QTest::addColumn<QSize>("fin");
-        QTest::addColumn<QRect>("acciones");
-        QTest::addColumn<QRect>("image1");
-        QTest::addColumn<QRect>("salir");    // the game window's Command2
-        QTest::addColumn<QRect>("jugar");    // the title window's Command1
-        QTest::addColumn<QRect>("textoFin"); // the end window's Label2
-        QTest::addColumn<QPoint>("sprite");
-        QTest::addColumn<QSize>("prota");
-        QTest::addColumn<QRect>("negro");
-        QTest::addColumn<int>("letra"); // the dialog font's pixel size; 13 and 16 follow it
-        QTest::newRow("100 %") << 1.0 << QSize(767, 509) << QSize(401, 299) << QSize(433, 139)
-                               << QRect(16, 328, 617, 25) << QRect(8, 8, 605, 277)
-                               << QRect(664, 296, 33, 57) << QRect(8, 152, 49, 33)
-                               << QRect(80, 40, 329, 57) << QPoint(405, 121) << QSize(60, 130)
-                               << QRect(288, 96, 79, 118) << 11;
-        QTest::newRow("125 %") << 1.25 << QSize(959, 636) << QSize(501, 374) << QSize(541, 174)
-                               << QRect(20, 410, 771, 31) << QRect(10, 10, 756, 346)
-                               << QRect(830, 370, 41, 71) << QRect(10, 190, 61, 41)
-                               << QRect(100, 50, 411, 71) << QPoint(507, 152) << QSize(75, 163)
-                               << QRect(360, 120, 99, 148) << 14;
-        QTest::newRow("150 %") << 1.5 << QSize(1151, 764) << QSize(602, 449) << QSize(650, 209)
-                               << QRect(24, 492, 926, 38) << QRect(12, 12, 908, 416)
-                               << QRect(996, 444, 50, 86) << QRect(12, 228, 74, 50)
-                               << QRect(120, 60, 494, 86) << QPoint(608, 182) << QSize(90, 195)
-                               << QRect(432, 144, 119, 177) << 17;
-        QTest::newRow("200 %") << 2.0 << QSize(1534, 1018) << QSize(802, 598) << QSize(866, 278)
-                               << QRect(32, 656, 1234, 50) << QRect(16, 16, 1210, 554)
-                               << QRect(1328, 592, 66, 114) << QRect(16, 304, 98, 66)
-                               << QRect(160, 80, 658, 114) << QPoint(811, 243) << QSize(120, 260)
-                               << QRect(576, 192, 158, 236) << 22;
-        QTest::newRow("250 %") << 2.5 << QSize(1918, 1273) << QSize(1003, 748) << QSize(1083, 348)
-                               << QRect(40, 820, 1543, 63) << QRect(20, 20, 1513, 693)
-                               << QRect(1660, 740, 83, 143) << QRect(20, 380, 123, 83)
-                               << QRect(200, 100, 823, 143) << QPoint(1013, 303) << QSize(150, 325)
-                               << QRect(720, 240, 198, 295) << 28;
-        QTest::newRow("300 %") << 3.0 << QSize(2301, 1527) << QSize(1203, 897) << QSize(1299, 417)
-                               << QRect(48, 984, 1851, 75) << QRect(24, 24, 1815, 831)
-                               << QRect(1992, 888, 99, 171) << QRect(24, 456, 147, 99)
-                               << QRect(240, 120, 987, 171) << QPoint(1216, 364) << QSize(180, 390)
-                               << QRect(864, 288, 237, 354) << 33;
-    }
+    // The three windows and a sample of their controls at every step, in one pass over the steps
+    // with the same windows: places and sizes times the zoom, rounded to the nearest pixel; fonts
+    // and pictures with them.
     void tamanos() {
-        QFETCH(double, factor);
-        QFETCH(QSize, juego);
-        QFETCH(QSize, titulo);
-        QFETCH(QSize, fin);
-        QFETCH(QRect, acciones);
-        QFETCH(QRect, image1);
-        QFETCH(QRect, salir);
-        QFETCH(QRect, jugar);
-        QFETCH(QRect, textoFin);
-        QFETCH(QPoint, sprite);
-        QFETCH(QSize, prota);
-        QFETCH(QRect, negro);
-        QFETCH(int, letra);
-        abrirJuego();
-        auto* yasta = new YasTa(this->juego);
-        escala::fijar(factor);
-
-        QCOMPARE(this->juego->size(), juego);
-        QCOMPARE(primero->size(), titulo);
-        QCOMPARE(primero->minimumSize(), primero->maximumSize());
-        QCOMPARE(yasta->size(), fin);
-        QCOMPARE(hijo(this->juego, "acciones")->geometry(), acciones);
-        QCOMPARE(hijo(this->juego, "Image1")->geometry(), image1);
-        QCOMPARE(hijo(this->juego, "Command2")->geometry(), salir);
-        QCOMPARE(hijo(primero, "Command1")->geometry(), jugar);
-        QCOMPARE(hijo(yasta, "Label2")->geometry(), textoFin);
-        QCOMPARE(hijo(this->juego, "Image3")->geometry(), QRect(sprite, prota));
-        QCOMPARE(hijo(this->juego, "Negro")->geometry(), negro);
-
-        // Fonts grow with the rest, the application's (buttons, lists) too.
-        QCOMPARE(QApplication::font().pixelSize(), letra);
-        QCOMPARE(hijo(this->juego, "Mirar")->font().pixelSize(), letra);
-        QCOMPARE(hijo(this->juego, "objetos")->font().pixelSize(), letra);
-        QCOMPARE(hijo(this->juego, "acciones")->font().pixelSize(), escala::aPixeles(13));
-        QCOMPARE(hijo(primero, "Label1")->font().pixelSize(), escala::aPixeles(16));
-        QCOMPARE(hijo(yasta, "Label1")->font().pixelSize(), escala::aPixeles(16));
-        QVERIFY(hijo(yasta, "Label1")->font().underline());
-        // The closing text still fits its label.
-        auto* cierre = hijo<QLabel>(yasta, "Label2");
-        const QRect ocupa = cierre->fontMetrics().boundingRect(QRect(0, 0, cierre->width(), 10000),
-                                                               Qt::TextWordWrap, cierre->text());
-        QVERIFY2(ocupa.height() <= cierre->height(), qPrintable(QString::number(ocupa.height())));
-
-        // Pictures made afresh at the size their images show them, one picture pixel to one
-        // screen pixel.
-        auto* escena = hijo<Imagen>(this->juego, "Image1");
-        QCOMPARE(escena->dibujo().cacheKey(), this->juego->pixmap(Dibujo::Uno).cacheKey());
-        QCOMPARE(escena->dibujo().deviceIndependentSize().toSize(), image1.size());
-        QCOMPARE(escena->dibujo().size(), image1.size()); // the screen's ratio is 1
-        auto* spr = hijo<Imagen>(this->juego, "Image3");
-        QCOMPARE(spr->dibujo().cacheKey(), this->juego->pixmap(Dibujo::Prota1).cacheKey());
-        QCOMPARE(hijo<Imagen>(primero, "Image1")->dibujo().size(), hijo(primero, "Image1")->size());
-        QCOMPARE(hijo<Imagen>(yasta, "Image1")->dibujo().size(), hijo(yasta, "Image1")->size());
-
-        // The cloth: 1000 x 1000, painted at the zoom.
-        const QImage tela = this->juego->pixmap(Dibujo::Tela).toImage();
-        const QImage vista = this->juego->grab().toImage();
-        for (const QPoint celda : {QPoint(3, 3), QPoint(760, 300), QPoint(400, 500)}) {
-            const QPoint enVista(static_cast<int>((celda.x() + 0.5) * factor),
-                                 static_cast<int>((celda.y() + 0.5) * factor));
-            QCOMPARE(vista.pixel(enVista), tela.pixel(celda));
+        // clang-format off
+        const Paso pasos[] = {
+            {1.0, {767, 509}, {401, 299}, {433, 139}, {16, 328, 617, 25}, {8, 8, 605, 277},
+             {664, 296, 33, 57}, {8, 152, 49, 33}, {80, 40, 329, 57}, {405, 121}, {60, 130},
+             {288, 96, 79, 118}, 11},
+            {1.25, {959, 636}, {501, 374}, {541, 174}, {20, 410, 771, 31}, {10, 10, 756, 346},
+             {830, 370, 41, 71}, {10, 190, 61, 41}, {100, 50, 411, 71}, {507, 152}, {75, 163},
+             {360, 120, 99, 148}, 14},
+            {1.5, {1151, 764}, {602, 449}, {650, 209}, {24, 492, 926, 38}, {12, 12, 908, 416},
+             {996, 444, 50, 86}, {12, 228, 74, 50}, {120, 60, 494, 86}, {608, 182}, {90, 195},
+             {432, 144, 119, 177}, 17},
+            {2.0, {1534, 1018}, {802, 598}, {866, 278}, {32, 656, 1234, 50}, {16, 16, 1210, 554},
+             {1328, 592, 66, 114}, {16, 304, 98, 66}, {160, 80, 658, 114}, {811, 243}, {120, 260},
+             {576, 192, 158, 236}, 22},
+            {2.5, {1918, 1273}, {1003, 748}, {1083, 348}, {40, 820, 1543, 63}, {20, 20, 1513, 693},
+             {1660, 740, 83, 143}, {20, 380, 123, 83}, {200, 100, 823, 143}, {1013, 303},
+             {150, 325}, {720, 240, 198, 295}, 28},
+            {3.0, {2301, 1527}, {1203, 897}, {1299, 417}, {48, 984, 1851, 75}, {24, 24, 1815, 831},
+             {1992, 888, 99, 171}, {24, 456, 147, 99}, {240, 120, 987, 171}, {1216, 364},
+             {180, 390}, {864, 288, 237, 354}, 33},
+        };
+        // clang-format on
+        abrirDesdeElTitulo();
+        auto* yasta = new YasTa(juego);
+        // From the largest step down, so every step is reached from another one.
+        for (auto it = std::rbegin(pasos); it != std::rend(pasos); ++it) {
+            comprobarTamanos(*it, yasta);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("at %1 %").arg(it->factor * 100)));
         }
-
-        // A window resized by hand keeps its layout.
-        this->juego->resize(juego + QSize(300, 200));
-        QCOMPARE(hijo(this->juego, "Image1")->geometry(), image1);
-        QCOMPARE(hijo(this->juego, "Command2")->geometry(), salir);
-        QCOMPARE(escala::factor(), factor);
     }
-
     // The keys in every window; each window keeps its centre.
     void teclas() {
         primero = arrancar();
@@ -327,18 +325,32 @@ class TestEscala : public QObject {
     // After a step only the scene on show is painted at once; a scene reached before the others
     // are done in the background is still the very picture made for the new size.
     void escenasTrasElPaso() {
-        abrirJuego();
+        abrirDesdeElTitulo();
         tecla(juego, Qt::Key_Plus);
         QCOMPARE(escala::factor(), 1.25);
-        for (const int n : {2, 5, 8}) {
-            escena(n);
-            const QImage vista = juego->pixmap(fondoDeEscena(n)).toImage();
-            QCOMPARE(vista, hacerDibujo(fondoDeEscena(n), juego->devicePixelRatioF(),
-                                        QSize(605, 277), 1.25)
-                                .toImage());
-            QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().cacheKey(),
-                     juego->pixmap(fondoDeEscena(n)).cacheKey());
-        }
+        // Reached by playing: "Ir a" the alley.
+        clic(hijo(juego, "abrir"));
+        const auto zonas = zonasEscena(1);
+        const auto callejon = std::find_if(zonas.begin(), zonas.end(),
+                                           [](const Zona& z) { return z.nombre == "Callejon"; });
+        QVERIFY(callejon != zonas.end());
+        const auto punto = puntoDePulsar(zonas, static_cast<std::size_t>(callejon - zonas.begin()));
+        QVERIFY(punto);
+        clic(juego, enEscena({punto->x, punto->y}));
+        andarHastaElFinal();
+        QCOMPARE(partida().estado().pantalla, Entero(2));
+        auto* image1 = hijo<Imagen>(juego, "Image1");
+        QVERIFY(!image1->dibujo().isNull());
+        QCOMPARE(
+            image1->dibujo().toImage(),
+            hacerDibujo(Dibujo::Dos, juego->devicePixelRatioF(), QSize(605, 277), 1.25).toImage());
+        QCOMPARE(image1->dibujo().cacheKey(), juego->pixmap(Dibujo::Dos).cacheKey());
+        // Scenes not reached yet: waited for when asked, made for the new size too.
+        for (const int n : {5, 8})
+            QCOMPARE(
+                juego->pixmap(fondoDeEscena(n)).toImage(),
+                hacerDibujo(fondoDeEscena(n), juego->devicePixelRatioF(), QSize(605, 277), 1.25)
+                    .toImage());
     }
 
     // Near the screen's edge a window that grows stays on the screen instead of keeping its centre.
@@ -352,144 +364,195 @@ class TestEscala : public QObject {
         QTRY_VERIFY(disponible.contains(primero->frameGeometry()));
     }
 
-    // A press at the middle of every hotspot and every character names the same thing, builds
-    // the same sentence and sets the same walk target at 150 % and 200 % as at 100 %. The points
-    // are whole multiples of 30 twips, so they fall on whole pixels at all three sizes.
+    // A press at every hotspot and every character names the same thing, builds the same
+    // sentence and sets the same walk target at 150 % and 200 % as at 100 %. Each scene is opened
+    // at each size, with the protagonist standing out of the way right of the scene area; the
+    // pictures for a size are painted once and shared by its eight windows. The points are whole
+    // multiples of 30 twips, so they fall on whole pixels at all three sizes: the one nearest the
+    // hotspot's press point that names it and that no character covers.
     void mismoEfectoEnCadaTamano() {
-        abrirJuego();
         struct Punto {
-            int pantalla;
             QString nombre;
             QPoint twips;
         };
-        std::vector<Punto> puntos;
-        for (int n = 1; n <= 8; ++n) {
-            escena(n);
-            const auto zonas = zonasEscena(n);
-            auto nombreEn = [&](QPoint t) {
-                QString r;
-                for (const Zona& z : zonas)
-                    if (t.x() >= z.x1 && t.x() <= z.x2 && t.y() >= z.y1 && t.y() <= z.y2)
-                        r = texto(z.nombre);
-                return r;
-            };
-            for (const Zona& z : zonas) {
-                const QPoint centro(static_cast<int>(z.x1 + z.x2) / 2,
-                                    static_cast<int>(z.y1 + z.y2) / 2);
-                std::optional<QPoint> mejor;
-                for (int x = static_cast<int>(std::ceil(z.x1 / 30)) * 30; x <= z.x2; x += 30)
-                    for (int y = static_cast<int>(std::ceil(z.y1 / 30)) * 30; y <= z.y2; y += 30) {
-                        const QPoint t(x, y);
-                        if (nombreEn(t) != texto(z.nombre) ||
-                            juego->childAt(enEscena(t)) != hijo(juego, "Image1"))
-                            continue;
-                        if (!mejor ||
-                            (t - centro).manhattanLength() < (*mejor - centro).manhattanLength())
-                            mejor = t;
-                    }
-                QVERIFY2(mejor, qPrintable(texto(z.nombre)));
-                puntos.push_back({n, texto(z.nombre), *mejor});
-            }
-        }
-
-        std::vector<Efecto> alCien;
+        std::map<int, std::vector<Punto>> puntos;
+        std::map<int, std::vector<Efecto>> alCien;
         for (const double factor : {1.0, 1.5, 2.0}) {
             escala::fijar(factor);
-            std::size_t i = 0;
-            for (const Punto& p : puntos) {
-                escena(p.pantalla);
-                const QPoint donde = enEscena(p.twips);
-                QVERIFY(juego->childAt(donde) == hijo(juego, "Image1"));
-                const Efecto e = mirarEn(donde);
-                QCOMPARE(e.muestra, p.nombre);
-                QCOMPARE(e.acciones, QStringLiteral("Mirar ") + p.nombre);
-                QCOMPARE(e.destinoX, p.twips.x());
-                if (factor == 1.0)
-                    alCien.push_back(e);
-                else
-                    QCOMPARE(e, alCien[i++]);
+            std::unique_ptr<Encargo> propios;
+            Encargo* dibujos = pintados();
+            if (factor != 1.0) {
+                propios = Cuadros::encargar(1);
+                dibujos = propios.get();
             }
-            for (const FichaPersonaje& f : personajes()) {
-                escena(f.escena);
-                QWidget* imagen = hijo(
-                    juego, disposicion::imagenesDePersonajes[static_cast<int>(f.personaje)].data());
-                const QPoint donde = enVentana(imagen);
-                QVERIFY(juego->childAt(donde) == imagen);
-                const Efecto e = mirarEn(donde);
-                QCOMPARE(e, (Efecto{texto(f.nombre), QStringLiteral("Mirar ") + texto(f.nombre),
-                                    f.destino}));
+            for (const Escena& escena : escenas()) {
+                const int n = escena.numero;
+                Estado e = Partida::inicial();
+                cambiarPantalla(e, escena.numero, 10000, 1820, Dibujo::Prota1);
+                salida::reiniciar();
+                solo_ = std::make_unique<Juego>(nullptr, dibujos, ajustes, e);
+                juego = solo_.get();
+                juego->show();
+                QVERIFY(QTest::qWaitForWindowActive(juego));
+                QCOMPARE(juego->devicePixelRatioF(), 1.0);
+                if (factor == 1.0)
+                    for (std::size_t i = 0; i < escena.zonas.size(); ++i) {
+                        const Zona& z = escena.zonas[i];
+                        const auto pulsar = puntoDePulsar(escena.zonas, i);
+                        QVERIFY2(pulsar, z.nombre.data());
+                        const QPoint centro(pulsar->x, pulsar->y);
+                        std::optional<QPoint> mejor;
+                        for (int x = static_cast<int>(std::ceil(z.x1 / 30)) * 30; x <= z.x2;
+                             x += 30)
+                            for (int y = static_cast<int>(std::ceil(z.y1 / 30)) * 30; y <= z.y2;
+                                 y += 30) {
+                                const QPoint t(x, y);
+                                if (zonaEn(escena.zonas, static_cast<float>(x),
+                                           static_cast<float>(y)) != &z ||
+                                    juego->childAt(enEscena(t)) != hijo(juego, "Image1"))
+                                    continue;
+                                if (!mejor || (t - centro).manhattanLength() <
+                                                  (*mejor - centro).manhattanLength())
+                                    mejor = t;
+                            }
+                        QVERIFY2(mejor, z.nombre.data());
+                        puntos[n].push_back({texto(z.nombre), *mejor});
+                    }
+
+                std::size_t i = 0;
+                for (const Punto& p : puntos[n]) {
+                    const QPoint donde = enEscena(p.twips);
+                    QVERIFY(juego->childAt(donde) == hijo(juego, "Image1"));
+                    const Efecto ef = mirarEn(donde);
+                    QCOMPARE(ef.muestra, p.nombre);
+                    QCOMPARE(ef.acciones,
+                             texto(textos::textoFrase({Verbo::Mirar, {p.nombre.toStdString()}})));
+                    QCOMPARE(ef.destinoX, p.twips.x());
+                    QCOMPARE(partida().estado().pantalla, Entero(n));
+                    if (factor == 1.0)
+                        alCien[n].push_back(ef);
+                    else
+                        QCOMPARE(ef, alCien[n][i++]);
+                }
+                for (const Personaje personaje : escena.personajes) {
+                    const FichaPersonaje& f = fichaPersonaje(personaje);
+                    QWidget* imagen =
+                        hijo(juego,
+                             disposicion::imagenesDePersonajes[static_cast<std::size_t>(personaje)]
+                                 .data());
+                    const QPoint donde = enVentana(imagen);
+                    QVERIFY(juego->childAt(donde) == imagen);
+                    const Efecto ef = mirarEn(donde);
+                    QCOMPARE(
+                        ef,
+                        (Efecto{texto(f.nombre),
+                                texto(textos::textoFrase({Verbo::Mirar, {std::string(f.nombre)}})),
+                                f.destino}));
+                    QCOMPARE(partida().estado().pantalla, Entero(n));
+                }
+                solo_.reset();
+                juego = nullptr;
             }
         }
     }
 
-    // A walk ordered by a press ends at the same twips at every size; the sprite stands at
-    // those twips times the zoom.
+    // A walk ordered by a press at every zoom: the sprite steps there frame by frame, a few
+    // pixels a tick, in its stride frame, and ends standing at the same twips as at 100 %, times
+    // the zoom; then nothing moves any more.
     void andar_data() {
         QTest::addColumn<double>("factor");
         QTest::addColumn<int>("x"); // the press, in twips of the scene
         QTest::addColumn<int>("fin");
+        QTest::addColumn<int>("paso");   // the stride frame seen on the way
+        QTest::addColumn<int>("quieto"); // the standing frame at the end
+        const int izquierda = int(Dibujo::Prota4), quietoIzquierda = int(Dibujo::Prota3);
+        const int derecha = int(Dibujo::Prota2), quietoDerecha = int(Dibujo::Prota1);
         // From 6080 left in steps of 30, the first at or below 2880.
-        QTest::newRow("150 %, a la izquierda") << 1.5 << 2880 << 2870;
-        QTest::newRow("200 %, a la izquierda") << 2.0 << 2880 << 2870;
-        QTest::newRow("200 %, hasta el límite derecho") << 2.0 << 8880 << 7500;
-        QTest::newRow("125 %, hasta el límite izquierdo") << 1.25 << 0 << 600;
+        QTest::newRow("100 %, a la izquierda")
+            << 1.0 << 2880 << 2870 << izquierda << quietoIzquierda;
+        QTest::newRow("150 %, a la izquierda")
+            << 1.5 << 2880 << 2870 << izquierda << quietoIzquierda;
+        QTest::newRow("200 %, a la izquierda")
+            << 2.0 << 2880 << 2870 << izquierda << quietoIzquierda;
+        QTest::newRow("100 %, hasta el límite derecho")
+            << 1.0 << 8880 << 7500 << derecha << quietoDerecha;
+        QTest::newRow("200 %, hasta el límite derecho")
+            << 2.0 << 8880 << 7500 << derecha << quietoDerecha;
+        // At the very border of the scene area.
+        QTest::newRow("100 %, hasta el límite izquierdo")
+            << 1.0 << 0 << 600 << izquierda << quietoIzquierda;
+        QTest::newRow("125 %, hasta el límite izquierdo")
+            << 1.25 << 0 << 600 << izquierda << quietoIzquierda;
     }
     void andar() {
         QFETCH(double, factor);
         QFETCH(int, x);
         QFETCH(int, fin);
-        abrirJuego();
+        QFETCH(int, paso);
+        QFETCH(int, quieto);
+        juego = prueba::abrirJuego();
+        solo_.reset(juego);
         escala::fijar(factor);
-        clic(juego, enEscena({x, 2250}));
-        QCOMPARE(partida().destinoX, Entero(x));
-        andarHastaElFinal();
-        QCOMPARE(partida().prota.left, static_cast<float>(fin));
-        QCOMPARE(hijo(juego, "Image3")->pos(),
-                 QPoint(static_cast<int>(std::lround(fin / 15.0 * factor)),
-                        static_cast<int>(std::lround(1820 / 15.0 * factor))));
+        auto* sprite = hijo<Imagen>(juego, "Image3");
+        QCOMPARE(sprite->pos(), QPoint(escala::aPixeles(6080.0 / TwipsPorPixel),
+                                       escala::aPixeles(1820.0 / TwipsPorPixel)));
+        const QPoint donde = enEscena({x, 2250});
+        QVERIFY(!sprite->geometry().contains(donde));
+        clic(juego, donde);
+        QCOMPARE(partida().estado().destinoX, Entero(x));
+
+        const QPoint final(escala::aPixeles(static_cast<double>(fin) / TwipsPorPixel),
+                           escala::aPixeles(1820.0 / TwipsPorPixel));
+        const int zancada = static_cast<int>(std::ceil(2 * factor)); // 30 twips, 2 px at 100 %
+        bool vistoElPaso = false;
+        int antes = sprite->x();
+        for (int i = 0; i < 2000 && partida().estado().reloj.activo(Temporizador::Timer1); ++i) {
+            juego->avanzarReloj(PeriodoAndar);
+            vistoElPaso |=
+                sprite->dibujo().cacheKey() == juego->pixmap(static_cast<Dibujo>(paso)).cacheKey();
+            QVERIFY2(std::abs(sprite->x() - antes) <= zancada || sprite->x() == final.x(),
+                     qPrintable(QStringLiteral("%1 to %2").arg(antes).arg(sprite->x())));
+            antes = sprite->x();
+        }
+        QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
+        QVERIFY(vistoElPaso);
+        QCOMPARE(partida().estado().prota.left, static_cast<float>(fin));
+        QCOMPARE(sprite->pos(), final);
+        QCOMPARE(sprite->dibujo().cacheKey(),
+                 juego->pixmap(static_cast<Dibujo>(quieto)).cacheKey());
+        QCOMPARE(sprite->size(), escala::aPixeles(QSize(60, 130), factor));
+        juego->avanzarReloj(1000); // nothing moves any more
+        QCOMPARE(sprite->pos(), final);
     }
 
     // The winning command at 200 %: the end window, at 200 % too, modal and in the middle of the
     // screen's free area.
     void finAlDoble() {
         escala::fijar(2);
-        abrirJuego();
-        Partida& p = partida();
-        cambiarPantalla(p, 7, 120, 1340, Dibujo::Prota1);
-        p.ventas = 2;
-        juego->avanzarReloj(0);
-        bool modal = false, centrada = false;
-        QSize tamano;
-        std::function<void()> dentro = [&] {
-            YasTa* y = juego->yasta();
-            if (!y || !y->isVisible()) {
-                QTimer::singleShot(0, dentro);
-                return;
-            }
-            modal = QApplication::activeModalWidget() == y &&
-                    y->windowModality() == Qt::ApplicationModal;
-            tamano = y->size();
-            const QPoint medio = y->screen()->availableGeometry().center();
-            // Within a frame's width: the window is placed by its frame's corner.
-            const QPoint desvio = y->frameGeometry().center() - medio;
-            centrada = std::abs(desvio.x()) <= 4 && std::abs(desvio.y()) <= 4;
-            clic(hijo(y, "Command1"));
-        };
-        const int rc = enBucle([&] {
-            QTimer::singleShot(0, dentro);
-            clic(hijo(juego, "hablar"));
-            clic(hijo(juego, "Tendero"));
-        });
-        QCOMPARE(rc, 0);
-        QVERIFY(modal);
-        QVERIFY(centrada);
-        QCOMPARE(tamano, QSize(866, 278));
+        Estado e = prueba::enEscena(7);
+        e.ventas = 2;
+        abrirDesde(e);
+        clic(hijo(juego, "hablar"));
+        clic(hijo(juego, "Tendero"));
+        YasTa* y = juego->yasta();
+        QVERIFY(y);
+        QVERIFY(y->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(y));
+        QCOMPARE(y->size(), QSize(866, 278));
+        // Within a frame's width: the window is placed by its frame's corner.
+        const QPoint desvio =
+            y->frameGeometry().center() - y->screen()->availableGeometry().center();
+        QVERIFY2(std::abs(desvio.x()) <= 4 && std::abs(desvio.y()) <= 4,
+                 qPrintable(QStringLiteral("%1, %2").arg(desvio.x()).arg(desvio.y())));
+        QCOMPARE(QApplication::activeModalWidget(), y);
+        QCOMPARE(y->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(enBucle([&] { clic(hijo(y, "Command1")); }), 0);
     }
 
     // F11 fills the screen at the largest zoom that fits, centred on the cloth; the mouse still
     // lands on the same twips; Esc gives the window back where it was.
     void pantallaCompleta() {
-        abrirJuego();
+        abrirDesdeElTitulo();
         const QRect normal = juego->geometry();
         tecla(juego, Qt::Key_F11, Qt::NoModifier);
         QVERIFY(juego->isFullScreen());
@@ -499,10 +562,12 @@ class TestEscala : public QObject {
         const QSize juegoEscalado(escala::aPixeles(767), escala::aPixeles(509));
         QCOMPARE(juegoEscalado, QSize(2411, 1600));
         const QPoint origen((2560 - 2411) / 2, 0);
-        for (const char* nombre : {"Image1", "acciones", "resultado", "Command2", "Label3"})
-            QCOMPARE(hijo(juego, nombre)->geometry(),
-                     escala::enPixeles(disposicion::sitio(disposicion::controlesJuego, nombre))
-                         .translated(origen));
+        // The layout at that factor, each length rounded on its own, moved by the origin.
+        QCOMPARE(hijo(juego, "Image1")->geometry(), QRect(74 + 25, 25, 1902, 871));
+        QCOMPARE(hijo(juego, "acciones")->geometry(), QRect(74 + 50, 1031, 1939, 79));
+        QCOMPARE(hijo(juego, "resultado")->geometry(), QRect(74 + 478, 1157, 1889, 299));
+        QCOMPARE(hijo(juego, "Command2")->geometry(), QRect(74 + 2087, 930, 104, 179));
+        QCOMPARE(hijo(juego, "Label3")->geometry(), QRect(74 + 50, 1534, 632, 53));
         QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().size(), hijo(juego, "Image1")->size());
 
         // The cloth to the left and the right of the game, at the same zoom.
@@ -520,12 +585,13 @@ class TestEscala : public QObject {
         QCOMPARE(farola, origen + QPoint(escala::aPixeles(8 + 100), escala::aPixeles(8 + 134)));
         const Efecto e = mirarEn(farola);
         QCOMPARE(e.acciones, QStringLiteral("Mirar Farola"));
-        QVERIFY(std::abs(e.destinoX - 1500) <= 15 / f);
+        QVERIFY(std::abs(e.destinoX - 1500) <= TwipsPorPixel / f);
         andarHastaElFinal();
         const int fin = 6080 - 30 * static_cast<int>(std::ceil((6080 - e.destinoX) / 30.0));
-        QCOMPARE(partida().prota.left, static_cast<float>(fin));
+        QCOMPARE(partida().estado().prota.left, static_cast<float>(fin));
         QCOMPARE(hijo(juego, "Image3")->pos(),
-                 origen + QPoint(escala::aPixeles(fin / 15.0), escala::aPixeles(1820 / 15.0)));
+                 origen + QPoint(escala::aPixeles(static_cast<double>(fin) / TwipsPorPixel),
+                                 escala::aPixeles(1820.0 / TwipsPorPixel)));
 
         // The zoom keys wait for the window.
         tecla(juego, Qt::Key_Minus);
@@ -563,8 +629,7 @@ class TestEscala : public QObject {
     // zoom; leaving it, the chosen size, centred.
     void empezarEnPantallaCompleta() {
         escala::fijar(1.5);
-        Juego::empezarEnPantallaCompleta(true);
-        abrirJuego();
+        abrirDesdeElTitulo({true, true});
         QVERIFY(juego->isFullScreen());
         QTRY_COMPARE(juego->size(), Pantalla);
         QCOMPARE(escala::factor(), std::min(2560.0 / 767, 1600.0 / 509));

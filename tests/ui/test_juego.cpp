@@ -3,8 +3,7 @@
 // The game window: layout, stacking, background, the buttons, the mouse on the scene, the sprite
 // and the characters, the inventory click and the pump.
 #include "Ventanas.h"
-#include "guion/Interprete.h"
-#include "guion/Inventario.h"
+#include "guion/Escenas.h"
 
 #include "ventanas/Estilo.h"
 #include "ventanas/Imagen.h"
@@ -14,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <memory>
 
 using namespace brunzo;
 using namespace prueba;
@@ -27,23 +28,43 @@ class TestJuego : public QObject {
 
     QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
     QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
-    Partida& partida() { return juego->partida(); }
+    const Partida& partida() { return juego->partida(); }
     // A point of the scene area, given in the scene's own twips, in window pixels.
-    QPoint escena(int x, int y) { return enVentana(hijo(juego, "Image1"), {x / 15, y / 15}); }
-    void conVaso() {
-        agregarObjeto(partida(), "Vaso");
-        juego->avanzarReloj(0);
-        QCOMPARE(lista("objetos")->count(), 2);
+    QPoint escena(int x, int y) {
+        return enVentana(hijo(juego, "Image1"), {x / TwipsPorPixel, y / TwipsPorPixel});
+    }
+    // Where a press names hotspot `nombre` of the scene shown, in window pixels.
+    QPoint zona(const char* nombre) {
+        const auto zonas = zonasEscena(partida().estado().pantalla);
+        for (std::size_t i = 0; i < zonas.size(); ++i)
+            if (zonas[i].nombre == nombre) {
+                const auto p = puntoDePulsar(zonas, i);
+                return escena(p->x, p->y);
+            }
+        qWarning("no hotspot %s", nombre);
+        return {};
+    }
+    // The game going on from `desde` instead of the one the title window opened.
+    void abrir(const Estado& desde) {
+        delete primero;
+        primero = nullptr;
+        juego = abrirJuego(desde);
+        otro_.reset(juego);
     }
 
+    std::unique_ptr<Juego> otro_;
+
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         primero = arrancar();
         juego = jugar(primero);
         QVERIFY(juego);
     }
-    void cleanup() { delete primero; }
+    void cleanup() {
+        otro_.reset();
+        delete primero;
+        primero = nullptr;
+    }
 
     void ventana() {
         QCOMPARE(juego->objectName(), QStringLiteral("Juego"));
@@ -60,13 +81,9 @@ class TestJuego : public QObject {
             QCOMPARE(siguienteConTab(hijo(juego, orden[i])), hijo(juego, orden[i + 1]));
     }
 
-    // Every control at load where the layout puts it; the images without stretch take their
-    // picture's size, and the sprite stands where the game starts.
-    void controles_data() {
-        QTest::addColumn<QString>("clase");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QRect>("twips");
-        QTest::addColumn<bool>("visible");
+    // Every control at load where the layout puts it, in one pass; the images without stretch
+    // take their picture's size, and the sprite stands where the game starts.
+    void controles() {
         const struct {
             const char* nombre;
             const char* clase;
@@ -104,30 +121,24 @@ class TestJuego : public QObject {
             QRect twips(s.left, s.top, s.width, s.height);
             if (s.nombre == "Image3")
                 twips = {6075, 1815, 900, 1950}; // Prota1 at 6080, 1820
-            QTest::newRow(f.nombre)
-                << QString::fromLatin1(f.clase)
-                << (f.texto ? QString::fromUtf8(f.texto) : QString()) << twips << f.visible;
+            QWidget* w = hijo(juego, f.nombre);
+            QVERIFY2(w, f.nombre);
+            QVERIFY2(w->inherits(f.clase), f.nombre);
+            QCOMPARE(w->parentWidget(), juego);
+            QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
+                                          twips.height() / 15));
+            QCOMPARE(w->isVisible(), f.visible);
+            if (f.texto)
+                QCOMPARE(w->property("text").toString(), QString::fromUtf8(f.texto));
+            const bool interactivo = !w->inherits("QLabel") && !w->inherits("brunzo::Marcas") &&
+                                     w->objectName() != QLatin1String("Image2") &&
+                                     w->objectName() != QLatin1String("Image3");
+            if (interactivo)
+                QVERIFY2(!w->accessibleName().isEmpty(), f.nombre);
         }
-    }
-    void controles() {
-        QFETCH(QString, clase);
-        QFETCH(QString, texto);
-        QFETCH(QRect, twips);
-        QFETCH(bool, visible);
-        QWidget* w = hijo(juego, QTest::currentDataTag());
-        QVERIFY(w);
-        QVERIFY(w->inherits(qPrintable(clase)));
-        QCOMPARE(w->parentWidget(), juego);
-        QCOMPARE(w->geometry(), enPixeles(twips.x(), twips.y(), twips.width(), twips.height()));
-        QCOMPARE(w->isVisible(), visible);
-        if (!texto.isNull())
-            QCOMPARE(w->property("text").toString(), texto);
-        const bool interactivo = clase != QLatin1String("QLabel") &&
-                                 clase != QLatin1String("brunzo::Marcas") &&
-                                 w->objectName() != QLatin1String("Image2") &&
-                                 w->objectName() != QLatin1String("Image3");
-        if (interactivo)
-            QVERIFY(!w->accessibleName().isEmpty());
+        // Two places by their pixels, as the player sees them.
+        QCOMPARE(hijo(juego, "Image1")->geometry(), QRect(8, 8, 605, 277));
+        QCOMPARE(hijo(juego, "Command2")->geometry(), QRect(664, 296, 33, 57));
     }
 
     // Bottom to top; buttons and lists above every label and image.
@@ -161,7 +172,7 @@ class TestJuego : public QObject {
     }
 
     void cargaUnaVez() {
-        const Partida& p = partida();
+        const Estado& p = partida().estado();
         QCOMPARE(p.pantalla, Entero(1));
         QCOMPARE(p.verbo, Entero(0));
         QCOMPARE(p.permitirCon, Entero(-1));
@@ -199,7 +210,7 @@ class TestJuego : public QObject {
         QVERIFY(lista("resultado")->count() > 0);
         clic(hijo(juego, QTest::currentDataTag()));
         QCOMPARE(texto("acciones"), prefijo);
-        QCOMPARE(partida().verbo, Entero(objetos));
+        QCOMPARE(partida().estado().verbo, Entero(objetos));
         QCOMPARE(lista("resultado")->count(), 0);
     }
 
@@ -227,7 +238,7 @@ class TestJuego : public QObject {
         clic(hijo(juego, "Mirar"));
         clic(juego, escena(1500, 2000));
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar Farola"));
-        QCOMPARE(partida().destinoX, Entero(1500));
+        QCOMPARE(partida().estado().destinoX, Entero(1500));
         QVERIFY(lista("resultado")->count() > 0);
     }
 
@@ -242,12 +253,12 @@ class TestJuego : public QObject {
         clic(hijo(juego, "Mirar"));
         mover(juego, sobre);
         QCOMPARE(texto("muestra"), QStringLiteral("Farola"));
-        const Entero destino = partida().destinoX;
+        const Entero destino = partida().estado().destinoX;
         clic(juego, sobre);
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
-        QCOMPARE(partida().verbo, Entero(1));
-        QCOMPARE(partida().destinoX, destino);
-        QVERIFY(!partida().reloj.activo(Temporizador::Timer1));
+        QCOMPARE(partida().estado().verbo, Entero(1));
+        QCOMPARE(partida().estado().destinoX, destino);
+        QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
     }
 
     // A hidden character takes nothing: the press reaches the scene area below it.
@@ -258,13 +269,12 @@ class TestJuego : public QObject {
         mover(juego, donde);
         QCOMPARE(texto("muestra"), QString());
         clic(juego, donde);
-        QVERIFY(partida().reloj.activo(Temporizador::Timer1));
-        QCOMPARE(partida().destinoX, Entero((donde.x() - 8) * 15));
+        QVERIFY(partida().estado().reloj.activo(Temporizador::Timer1));
+        QCOMPARE(partida().estado().destinoX, Entero((donde.x() - 8) * 15));
     }
 
     void personajeVisible() {
-        cambiarPantalla(partida(), 2, 840, 2020, Dibujo::Prota1);
-        juego->avanzarReloj(0);
+        abrir(enEscena(2));
         auto* perro = hijo<Imagen>(juego, "Perro");
         QVERIFY(perro->isVisible());
         QCOMPARE(perro->dibujo().cacheKey(), juego->pixmap(Dibujo::Chucho1).cacheKey());
@@ -277,8 +287,8 @@ class TestJuego : public QObject {
         clic(hijo(juego, "usar"));
         clic(juego, donde);
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Chucho Asqueroso con "));
-        QCOMPARE(partida().destinoX, Entero(5400));
-        QVERIFY(partida().reloj.activo(Temporizador::Timer1));
+        QCOMPARE(partida().estado().destinoX, Entero(5400));
+        QVERIFY(partida().estado().reloj.activo(Temporizador::Timer1));
         // Moving on to a button leaves the name standing.
         mover(juego, enVentana(hijo(juego, "Mirar")));
         QCOMPARE(texto("muestra"), QStringLiteral("Chucho Asqueroso"));
@@ -302,7 +312,7 @@ class TestJuego : public QObject {
     void inventario() {
         QFETCH(int, caso);
         QFETCH(QString, frase);
-        conVaso();
+        abrir(enEscena(1, {"5 Centimos", "Vaso"}));
         QListWidget* objetos = lista("objetos");
         if (caso == 1) {
             clic(juego, entrada(objetos, 0)); // selected with no sentence open: nothing
@@ -332,71 +342,83 @@ class TestJuego : public QObject {
         QCOMPARE(texto("acciones"), frase);
     }
 
-    // Items come and go without a click, and the highlighted entry stays on its item.
+    // Items come and go without a click on the list, and the highlighted entry stays on its
+    // item while it is there.
     void inventarioCambia() {
-        conVaso();
+        abrir(enEscena(2, {"5 Centimos", "Vaso"}));
         QListWidget* objetos = lista("objetos");
         clic(juego, entrada(objetos, 1));
         QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Vaso"));
         clic(hijo(juego, "Mirar"));
-        quitarObjeto(partida(), "5 Centimos");
-        agregarObjeto(partida(), "Tornillo");
-        juego->avanzarReloj(0);
-        QCOMPARE(objetos->count(), 2);
+        clic(juego, zona("Contenedor")); // a screwdriver turns up
+        QCOMPARE(filas(juego, "objetos"), (QStringList{"5 Centimos", "Vaso", "Destornillador"}));
         QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Vaso"));
-        QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
-        quitarObjeto(partida(), "Vaso");
-        juego->avanzarReloj(0);
+        juego->avanzarReloj(10000); // the dog at work
+        clic(hijo(juego, "usar"));
+        clic(juego, entrada(objetos, 1));
+        clic(hijo(juego, "Perro")); // the glass goes, a full one comes
+        QCOMPARE(filas(juego, "objetos"),
+                 (QStringList{"5 Centimos", "Destornillador", "Vaso Meao"}));
         QCOMPARE(objetos->currentRow(), -1);
-        QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
+        QCOMPARE(texto("acciones"), QStringLiteral("Usar Vaso con Chucho Asqueroso"));
     }
 
     void respuestasUnaPorLinea() {
-        partida().resultado = {"uno", "dos", "tres"};
-        juego->avanzarReloj(0);
+        abrir(enEscena(6));
+        clic(hijo(juego, "Mirar"));
+        clic(juego, zona("Escrito"));
         QListWidget* resultado = lista("resultado");
         QCOMPARE(resultado->count(), 3);
-        QCOMPARE(resultado->item(2)->text(), QStringLiteral("tres"));
+        QCOMPARE(resultado->item(0)->text(), QStringLiteral("Aquí hay escrito algo:"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(
+                resultado->item(i)->text(),
+                QString::fromStdString(partida().estado().resultado[static_cast<std::size_t>(i)]));
     }
 
     // A sale beyond 16 bits ends the click's handling as an error, not a wrap, and the game
     // window goes on.
     void desbordamiento() {
-        cambiarPantalla(partida(), 5, 120, 2040, Dibujo::Prota1);
-        partida().objetos = {"Entrada"};
-        partida().ventas = 32767;
-        juego->avanzarReloj(0);
+        Estado e = enEscena(5, {"Entrada"});
+        e.ventas = 32767;
+        abrir(e);
         clic(hijo(juego, "usar"));
         clic(juego, entrada(lista("objetos"), 0));
         clic(hijo(juego, "Negro"));
-        QCOMPARE(partida().ventas, Entero(32767));
+        QCOMPARE(partida().estado().ventas, Entero(32767));
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Entrada con Negro"));
-        QVERIFY(partida().reloj.activo(Temporizador::Timer1)); // the walk was already on its way
+        QVERIFY(partida().estado().reloj.activo(
+            Temporizador::Timer1)); // the walk was already on its way
         clic(hijo(juego, "Mirar"));
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
     }
 
     // Driven by real time, the pump is armed only while a core timer runs.
     void bomba() {
-        Juego::usarRelojDePrueba(false);
-        Juego real;
-        Juego::usarRelojDePrueba(true);
+        Juego real(nullptr, pintados(), Ajustes{});
         real.show();
-        QVERIFY(!real.partida().reloj.algunoActivo());
+        QVERIFY(QTest::qWaitForWindowExposed(&real));
+        juego = &real;
+        QVERIFY(!real.partida().estado().reloj.algunoActivo());
         QVERIFY(!real.bombaArmada());
         clic(&real, {300, 60});
-        QVERIFY(real.partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(real.partida().estado().reloj.activo(Temporizador::Timer1));
         QVERIFY(real.bombaArmada());
         clic(hijo(&real, "Command6"));
         QVERIFY(real.bombaArmada()); // hidden behind the title, the game goes on
-        cambiarPantalla(real.partida(), 2, 840, 2020,
-                        Dibujo::Prota1); // stops the walk, starts the dog
         real.show();
-        clic(hijo(&real, "Mirar"));
+        QVERIFY(QTest::qWaitForWindowExposed(&real));
+        clic(hijo(&real, "abrir"));
+        clic(&real, zona("Callejon")); // stops the walk, starts the dog
+        QCOMPARE(real.partida().estado().pantalla, Entero(2));
+        QVERIFY(!real.partida().estado().reloj.activo(Temporizador::Timer1));
         QVERIFY(real.bombaArmada());
-        real.partida().reloj.desactivar(Temporizador::TimerPerro);
-        clic(hijo(&real, "Mirar"));
+        clic(hijo(&real, "abrir"));
+        clic(&real, zona("Ciudad")); // back where nothing moves by itself
+        QCOMPARE(real.partida().estado().pantalla, Entero(1));
+        QVERIFY(!real.partida().estado().reloj.algunoActivo());
         QVERIFY(!real.bombaArmada());
+        juego = nullptr;
     }
 };
 

@@ -2,15 +2,20 @@
 // Copyright (C) 2026 Brunzo Producciones
 // Random play through the real windows: clicks anywhere, verbs, inventory entries, sentences
 // from the script, Limpiar, Menú and Jugar, keys and waits on the game's clock, drawn from fixed
-// seeds. After every event, what must always hold. A failure names the seed and the event.
+// seeds. After every event, what must always hold; at the end, what each seed reached (games
+// won, "Salir" pressed). A failure names the seed and the event.
 #include "Ventanas.h"
 
+#include "estado/Dibujo.h"
 #include "frase/Texto.h"
+#include "frase/Zonas.h"
+#include "guion/Escenas.h"
 #include "guion/Guion.h"
-#include "guion/Lugares.h"
+#include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "ventanas/Disposicion.h"
 #include "ventanas/Imagen.h"
+#include "ventanas/YasTa.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -77,16 +82,6 @@ const std::vector<Llegada>& llegadas() {
     return r;
 }
 
-// How far the walk may take him in each scene: from 600 twips to the scene's right limit.
-float limiteDerecho(int escena) {
-    switch (escena) {
-    case 5: return 3500;
-    case 7:
-    case 8: return 5500;
-    default: return 7500;
-    }
-}
-
 // A small generator of our own, so a seed plays the same game with every standard library.
 struct Dado {
     std::uint64_t s;
@@ -107,25 +102,6 @@ const Qt::Key teclas[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home,   Qt::
                           Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Escape, Qt::Key_Left,
                           Qt::Key_Right,  Qt::Key_V,        Qt::Key_D,      Qt::Key_5};
 
-// Notes the end window when it comes up, and takes it down again from inside its own loop, so
-// a won game does not hold the test.
-class VigiaFin : public QObject {
-  public:
-    bool visto = false;
-    bool modal = false;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == "YasTa") {
-            auto* fin = static_cast<QWidget*>(o);
-            QTimer::singleShot(0, fin, [this, fin] {
-                visto = fin->isVisible();
-                modal = QApplication::activeModalWidget() == fin;
-                fin->hide(); // ends the window's loop; its button would end the program
-            });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class TestJuegoAlAzar : public QObject {
@@ -135,7 +111,8 @@ class TestJuegoAlAzar : public QObject {
     Dado dado{0};
     QString hecho; // the event under way, for the failure message
 
-    Partida& p() { return juego->partida(); }
+    const Partida& p() { return juego->partida(); }
+    const Estado& e() { return p().estado(); }
     Imagen* imagen(const char* nombre) { return hijo<Imagen>(juego, nombre); }
     QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
 
@@ -160,13 +137,13 @@ class TestJuegoAlAzar : public QObject {
 
     // Whether a sentence can name it now.
     bool aMano(const std::string& nombre) {
-        for (const std::string& o : p().objetos)
+        for (const std::string& o : e().objetos)
             if (mayusculas(o) == nombre)
                 return true;
         for (const FichaPersonaje& f : personajes())
-            if (mayusculas(f.nombre) == nombre && p().esVisible(f.personaje))
+            if (mayusculas(f.nombre) == nombre && p().visible(f.personaje))
                 return true;
-        for (const Zona& z : zonasEscena(p().pantalla))
+        for (const Zona& z : zonasEscena(e().pantalla))
             if (mayusculas(z.nombre) == nombre)
                 return true;
         return false;
@@ -182,14 +159,14 @@ class TestJuegoAlAzar : public QObject {
 
     // One thing named in a sentence: an item carried, a character shown or a hotspot.
     void nombrar(const std::string& nombre) {
-        const auto& objetos = p().objetos;
+        const auto& objetos = e().objetos;
         for (std::size_t i = 0; i < objetos.size(); ++i)
             if (mayusculas(objetos[i]) == nombre) {
                 clic(juego, entrada(lista("objetos"), static_cast<int>(i)));
                 return;
             }
         for (const FichaPersonaje& f : personajes())
-            if (mayusculas(f.nombre) == nombre && p().esVisible(f.personaje)) {
+            if (mayusculas(f.nombre) == nombre && p().visible(f.personaje)) {
                 Imagen* i =
                     imagen(disposicion::imagenesDePersonajes[static_cast<std::size_t>(f.personaje)]
                                .data());
@@ -197,11 +174,12 @@ class TestJuegoAlAzar : public QObject {
                     clic(juego, *q);
                 return;
             }
-        for (const Zona& z : zonasEscena(p().pantalla))
+        for (const Zona& z : zonasEscena(e().pantalla))
             if (mayusculas(z.nombre) == nombre) {
-                const QRect r(QPoint(static_cast<int>(std::ceil(z.x1 / 15)),
-                                     static_cast<int>(std::ceil(z.y1 / 15))),
-                              QPoint(static_cast<int>(z.x2 / 15), static_cast<int>(z.y2 / 15)));
+                const QRect r(QPoint(static_cast<int>(std::ceil(z.x1 / TwipsPorPixel)),
+                                     static_cast<int>(std::ceil(z.y1 / TwipsPorPixel))),
+                              QPoint(static_cast<int>(z.x2 / TwipsPorPixel),
+                                     static_cast<int>(z.y2 / TwipsPorPixel)));
                 if (const auto q = puntoLibre(imagen("Image1"), r)) {
                     mover(juego, *q);
                     clic(juego, *q);
@@ -241,14 +219,14 @@ class TestJuegoAlAzar : public QObject {
                 }
         };
         tabla(guionTodas());
-        tabla(guionEscena(p().pantalla));
+        tabla(guionEscena(e().pantalla));
         if (posibles.empty())
             return;
         const Dicha& d = dado.de(posibles);
         hecho = QStringLiteral("sentence %1").arg(QString::fromStdString(d.clave));
         clic(hijo(juego, d.boton));
         for (const std::string& n : d.nombres)
-            if (juego->isVisible() && !p().terminado)
+            if (juego->isVisible() && !p().terminado())
                 nombrar(n);
     }
 
@@ -305,17 +283,17 @@ class TestJuegoAlAzar : public QObject {
 
     // What must hold after every event; empty when it all does.
     QString fallo() {
-        const Partida& e = p();
+        const Estado& e = this->e();
         const int n = e.pantalla;
-        if (n < 1 || n > 8)
+        const Escena* fila = escena(n);
+        if (!fila)
             return QStringLiteral("scene %1").arg(n);
-        if (e.escena != fondoDeEscena(n) ||
-            imagen("Image1")->dibujo().cacheKey() != juego->pixmap(fondoDeEscena(n)).cacheKey())
+        if (imagen("Image1")->dibujo().cacheKey() != juego->pixmap(fila->fondo).cacheKey())
             return QStringLiteral("scene %1 shows another picture").arg(n);
         for (const FichaPersonaje& f : personajes()) {
             const char* nombre =
                 disposicion::imagenesDePersonajes[static_cast<std::size_t>(f.personaje)].data();
-            if (imagen(nombre)->isVisible() != (f.escena == n))
+            if (imagen(nombre)->isVisible() != fila->muestra(f.personaje))
                 return QStringLiteral("%1 shown wrongly in scene %2").arg(nombre).arg(n);
         }
 
@@ -344,7 +322,7 @@ class TestJuegoAlAzar : public QObject {
 
         // The walk keeps him between the scene's limits, or between them and where the script
         // put him down; the walk never changes his height.
-        float menor = 600, mayor = limiteDerecho(n);
+        float menor = 600, mayor = fila->limiteDerecho;
         bool altura = false;
         for (const Llegada& l : llegadas())
             if (l.escena == n) {
@@ -358,8 +336,8 @@ class TestJuegoAlAzar : public QObject {
                 .arg(e.prota.top)
                 .arg(n);
         Imagen* sprite = imagen("Image3");
-        const QPoint donde(static_cast<int>(std::lround(e.prota.left / 15.0f)),
-                           static_cast<int>(std::lround(e.prota.top / 15.0f)));
+        const QPoint donde(static_cast<int>(std::lround(e.prota.left / TwipsPorPixel)),
+                           static_cast<int>(std::lround(e.prota.top / TwipsPorPixel)));
         if (sprite->pos() != donde || e.prota.dibujo < Dibujo::Prota1 ||
             e.prota.dibujo > Dibujo::Prota4 ||
             sprite->dibujo().cacheKey() != juego->pixmap(e.prota.dibujo).cacheKey())
@@ -369,7 +347,6 @@ class TestJuegoAlAzar : public QObject {
 
   private slots:
     void initTestCase() {
-        Juego::usarRelojDePrueba(true);
         lineasPosibles();
         llegadas();
     }
@@ -380,16 +357,24 @@ class TestJuegoAlAzar : public QObject {
 
     void jugarAlAzar_data() {
         QTest::addColumn<quint64>("semilla");
-        // Between them these win a game (seed 4, as the script stands) and reach "Salir" by
-        // the keyboard (seed 15).
-        for (quint64 s : {1ULL, 4ULL, 14ULL, 15ULL, 18ULL})
-            QTest::addRow("seed %llu", static_cast<unsigned long long>(s)) << s;
+        QTest::addColumn<bool>("gana"); // wins at least one game
+        QTest::addColumn<bool>("sale"); // reaches "Salir" by the keyboard at least once
+        const auto semilla = [](quint64 s, bool gana, bool sale) {
+            QTest::addRow("seed %llu", static_cast<unsigned long long>(s)) << s << gana << sale;
+        };
+        // As the script stands, seed 4 wins a game and seed 15 reaches "Salir"; the others
+        // neither, and only wander.
+        semilla(1, false, false);
+        semilla(4, true, false);
+        semilla(14, false, false);
+        semilla(15, false, true);
+        semilla(18, false, false);
     }
     void jugarAlAzar() {
         QFETCH(quint64, semilla);
+        QFETCH(bool, gana);
+        QFETCH(bool, sale);
         dado = Dado{semilla};
-        VigiaFin vigia;
-        qApp->installEventFilter(&vigia);
         nuevaRonda();
         QVERIFY(juego);
         int ganadas = 0, salidas = 0;
@@ -415,17 +400,18 @@ class TestJuegoAlAzar : public QObject {
                 QVERIFY2(juego, contexto("no game window in a new round").constData());
                 continue;
             }
-            if (p().terminado) {
-                QVERIFY2(vigia.visto && vigia.modal,
+            YasTa* fin = juego->yasta();
+            if (p().terminado()) {
+                // Won: the end window is up over the game, modal, once the event is over.
+                QVERIFY2(fin && fin->isVisible() && juego->isVisible() &&
+                             QApplication::activeModalWidget() == fin,
                          contexto("won without the end window").constData());
-                vigia.visto = vigia.modal = false;
                 ++ganadas;
                 nuevaRonda();
                 QVERIFY2(juego, contexto("no game window in a new round").constData());
                 continue;
             }
-            QVERIFY2(!vigia.visto,
-                     contexto("the end window came up, the game is not won").constData());
+            QVERIFY2(!fin, contexto("the end window came up, the game is not won").constData());
             if (!juego->isVisible()) { // "Menú": back through "Jugar", to the same game
                 QVERIFY2(primero->isVisible(), contexto("no window shown").constData());
                 Juego* antes = juego;
@@ -436,9 +422,10 @@ class TestJuegoAlAzar : public QObject {
             const QString f = fallo();
             QVERIFY2(f.isEmpty(), contexto(f).constData());
         }
-        qApp->removeEventFilter(&vigia);
         qInfo("seed %llu: %d games won, %d ended by Salir",
               static_cast<unsigned long long>(semilla), ganadas, salidas);
+        QCOMPARE(ganadas > 0, gana);
+        QCOMPARE(salidas > 0, sale);
     }
 };
 

@@ -85,8 +85,8 @@ class TestLista : public QObject {
         }
     }
 
-    // The selection moved by the program, outside any event of the list: the new entries go in
-    // as soon as the signal is over.
+    // An entry selected from outside any event of the list, as an assistive tool selects one:
+    // told once, and a handler that refills the list leaves it showing the new entries.
     void rellenarFueraDeUnEvento() {
         QWidget ventana;
         auto* lista = new Lista(&ventana);
@@ -94,14 +94,15 @@ class TestLista : public QObject {
         lista->setFilas({"uno", "dos", "tres"});
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-        int avisos = 0;
-        connect(lista, &Lista::elegida, this, [&](int) {
-            ++avisos;
+        QStringList avisos;
+        connect(lista, &Lista::elegida, this, [&](int fila) {
+            avisos << lista->item(fila)->text();
             lista->setFilas({"cuatro"});
         });
-        lista->setCurrentRow(2);
-        QCOMPARE(avisos, 1);
+        lista->selectionModel()->select(lista->model()->index(2, 0),
+                                        QItemSelectionModel::ClearAndSelect);
         QCoreApplication::processEvents();
+        QCOMPARE(avisos, QStringList{"tres"});
         QCOMPARE(filas(&ventana, "lista"), QStringList{"cuatro"});
         QCOMPARE(lista->currentRow(), -1);
     }

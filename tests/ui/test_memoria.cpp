@@ -5,8 +5,11 @@
 // and the windows open and the game goes on.
 #include "Ventanas.h"
 
+#include "ventanas/Cuadros.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Estilo.h"
+#include "ventanas/Primero.h"
+#include "ventanas/Salida.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -60,7 +63,6 @@ class TestMemoria : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void cleanup() { usarMemoria(nullptr); }
 
     // The memory allows pictures up to `cabe` x the logical size: the picture comes at the
@@ -137,16 +139,21 @@ class TestMemoria : public QObject {
         limite = 0;
         usarMemoria(conLimite);
         OidoAvisos oido;
-        Primero* primero = arrancar();
+        // The program's own way, painting ahead here: the shared pictures were painted with
+        // memory to spare.
+        salida::reiniciar();
+        auto* primero = new Primero(ajustes);
+        primero->show();
+        QVERIFY(QTest::qWaitForWindowExposed(primero));
         const QImage titulo = primero->grab().toImage();
         QWidget* portada = hijo(primero, "Image1");
         QCOMPARE(QColor(titulo.pixel(portada->geometry().center())), estilo::caraBoton);
 
         Juego* juego = jugar(primero);
         QVERIFY(juego);
-        for (const PedidoDibujo& p : Juego::dibujosQueUsa())
+        for (const PedidoDibujo& p : Cuadros::pedidos())
             QVERIFY(juego->pixmap(p.dibujo).isNull());
-        QVERIFY(oido.sobreDibujos() >= int(Juego::dibujosQueUsa().size()));
+        QVERIFY(oido.sobreDibujos() >= int(Cuadros::pedidos().size()));
         const QImage vista = juego->grab().toImage();
         QCOMPARE(QColor(vista.pixel(3, 3)), estilo::textoBoton);
         QCOMPARE(QColor(vista.pixel(hijo(juego, "Image1")->geometry().center())),
@@ -157,7 +164,7 @@ class TestMemoria : public QObject {
         QCOMPARE(hijo<QLabel>(juego, "acciones")->text(), QStringLiteral("Mirar 5 Centimos"));
         clic(juego, enVentana(hijo(juego, "Image1"), {300, 60}));
         juego->avanzarReloj(2000);
-        QVERIFY(juego->partida().prota.left < 6080);
+        QVERIFY(juego->partida().estado().prota.left < 6080);
         clic(hijo(juego, "Command6"));
         QCOMPARE(jugar(primero), juego);
         delete primero;

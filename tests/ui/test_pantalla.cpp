@@ -10,11 +10,11 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 using namespace brunzo;
 using namespace prueba;
@@ -25,20 +25,17 @@ namespace {
 // its frame and the available area of its screen.
 int abrirVentanas(int argc, char** argv) {
     QApplication app(argc, argv);
-    Juego::usarRelojDePrueba(true);
-    Primero primero;
-    primero.show();
-    if (!QTest::qWaitForWindowExposed(&primero))
+    const std::unique_ptr<Primero> primero(arrancar());
+    if (!QTest::qWaitForWindowExposed(primero.get()))
         return 2;
-    primero.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    Juego* juego = primero.juego();
-    if (!juego || !QTest::qWaitForWindowExposed(juego))
+    Juego* juego = jugar(primero.get());
+    if (!juego)
         return 3;
     YasTa fin(juego);
     fin.show();
     if (!QTest::qWaitForWindowExposed(&fin))
         return 4;
-    for (QWidget* w : {static_cast<QWidget*>(&primero), static_cast<QWidget*>(juego),
+    for (QWidget* w : {static_cast<QWidget*>(primero.get()), static_cast<QWidget*>(juego),
                        static_cast<QWidget*>(&fin)}) {
         const QRect m = w->frameGeometry();
         const QRect d = w->screen()->availableGeometry();

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 // The whole game played by clicks, from the title window's "Jugar" to the end window's "Fin":
-// verb buttons, inventory entries, things of the scene and the characters, each click sent
-// through the top-level window, with time driven by hand so the dog pees when we want.
+// verb buttons, inventory entries (and one arrow key), things of the scene and the characters,
+// each click sent through the top-level window, with time driven by hand so the dog pees when
+// we want. On the way, the refusals a player meets first.
 #include "Ventanas.h"
 
+#include "estado/Dibujo.h"
+#include "frase/Zonas.h"
+#include "guion/Escenas.h"
 #include "guion/Guion.h"
-#include "guion/Lugares.h"
 #include "guion/Nombres.h"
+#include "guion/Personajes.h"
+#include "ventanas/Disposicion.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
@@ -28,9 +33,9 @@ QString texto(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Character images by Personaje, in the order of the enum.
-const char* const NombreDeImagen[NumeroDePersonajes] = {"Morgaz", "Negro",   "OtroTio",
-                                                        "Perro",  "Tendero", "Vendedor"};
+const char* nombreDeImagen(Personaje pj) {
+    return disposicion::imagenesDePersonajes[static_cast<std::size_t>(pj)].data();
+}
 
 // The reply lines of a script entry (the `vez`-th entry with that key), to compare with the list.
 QStringList delGuion(int pantalla, const std::string& clave, int vez = 0) {
@@ -51,9 +56,9 @@ class TestPartidaCompleta : public QObject {
     Primero* primero = nullptr;
     Juego* juego = nullptr;
 
-    Partida& p() { return juego->partida(); }
+    const Estado& e() { return juego->partida().estado(); }
     Imagen* imagen(const char* nombre) { return hijo<Imagen>(juego, nombre); }
-    Imagen* imagen(Personaje pj) { return imagen(NombreDeImagen[static_cast<int>(pj)]); }
+    Imagen* imagen(Personaje pj) { return imagen(nombreDeImagen(pj)); }
     QString etiqueta(const char* nombre) { return hijo<QLabel>(juego, nombre)->text(); }
     QString acciones() { return etiqueta("acciones"); }
     QStringList lista(const char* nombre) { return filas(juego, nombre); }
@@ -84,69 +89,91 @@ class TestPartidaCompleta : public QObject {
     // Lets the walk that a click started run to its end; the sprite then stands where the game
     // says, on a standing frame.
     bool esperarPaseo() {
-        for (int i = 0; i < 2000 && p().reloj.activo(Temporizador::Timer1); ++i)
+        for (int i = 0; i < 2000 && e().reloj.activo(Temporizador::Timer1); ++i)
             juego->avanzarReloj(PeriodoAndar);
         Imagen* sprite = imagen("Image3");
-        const QPoint donde(static_cast<int>(std::lround(p().prota.left / 15.0f)),
-                           static_cast<int>(std::lround(p().prota.top / 15.0f)));
+        const QPoint donde(static_cast<int>(std::lround(e().prota.left / TwipsPorPixel)),
+                           static_cast<int>(std::lround(e().prota.top / TwipsPorPixel)));
         const bool quieto = ensena(sprite, Dibujo::Prota1) || ensena(sprite, Dibujo::Prota3);
-        if (p().reloj.activo(Temporizador::Timer1) || sprite->pos() != donde || !quieto) {
+        if (e().reloj.activo(Temporizador::Timer1) || sprite->pos() != donde || !quieto) {
             qWarning("the walk did not end standing at the game's place");
             return false;
         }
         return true;
     }
 
-    // The hotspot that a press at (x, y) twips of the scene area names: the last that holds it.
-    QString zonaEn(int x, int y) {
-        QString r;
-        for (const Zona& z : zonasEscena(p().pantalla))
-            if (x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2)
-                r = texto(z.nombre);
-        return r;
-    }
-
-    // Where to click in the window to name `nombre` in the current scene: the middle of its
-    // hotspot ((120 + x) / 15, (120 + y) / 15), or, when the protagonist or a character stands
-    // over the middle, the nearest point of the hotspot that still reaches the scene area.
+    // Where to click in the window to name `nombre` in the current scene: the rules' press point
+    // of its hotspot or, when the protagonist or a character stands over it, the nearest pixel of
+    // the hotspot that still names it and that nothing covers.
     std::optional<QPoint> puntoDeZona(const QString& nombre) {
-        const Zona* zona = nullptr;
-        for (const Zona& z : zonasEscena(p().pantalla))
-            if (texto(z.nombre) == nombre)
-                zona = &z;
-        if (!zona)
+        const auto zonas = zonasEscena(e().pantalla);
+        std::size_t i = zonas.size();
+        for (std::size_t k = 0; k < zonas.size(); ++k)
+            if (texto(zonas[k].nombre) == nombre)
+                i = k;
+        if (i == zonas.size())
+            return std::nullopt;
+        const std::optional<Punto> pulsar = puntoDePulsar(zonas, i);
+        if (!pulsar)
             return std::nullopt;
         Imagen* escena = imagen("Image1");
-        const QPoint centro(static_cast<int>(zona->x1 + zona->x2) / 30,
-                            static_cast<int>(zona->y1 + zona->y2) / 30);
+        const QPoint centro(pulsar->x / TwipsPorPixel, pulsar->y / TwipsPorPixel);
+        if (juego->childAt(escena->mapTo(juego, centro)) == escena)
+            return escena->mapTo(juego, centro);
+        const Zona& z = zonas[i];
         std::optional<QPoint> mejor;
-        for (int x = static_cast<int>(std::ceil(zona->x1 / 15)); x * 15 <= zona->x2; ++x)
-            for (int y = static_cast<int>(std::ceil(zona->y1 / 15)); y * 15 <= zona->y2; ++y) {
-                const QPoint punto = escena->mapTo(juego, QPoint(x, y));
-                if (zonaEn(x * 15, y * 15) != nombre || juego->childAt(punto) != escena)
+        for (int x = static_cast<int>(std::ceil(z.x1 / TwipsPorPixel)); x * TwipsPorPixel <= z.x2;
+             ++x)
+            for (int y = static_cast<int>(std::ceil(z.y1 / TwipsPorPixel));
+                 y * TwipsPorPixel <= z.y2; ++y) {
+                const QPoint q(x, y);
+                if (zonaEn(zonas, static_cast<float>(x * TwipsPorPixel),
+                           static_cast<float>(y * TwipsPorPixel)) != &z ||
+                    juego->childAt(escena->mapTo(juego, q)) != escena)
                     continue;
-                if (!mejor || (QPoint(x, y) - centro).manhattanLength() <
-                                  (escena->mapFrom(juego, *mejor) - centro).manhattanLength())
-                    mejor = punto;
+                if (!mejor || (q - centro).manhattanLength() < (*mejor - centro).manhattanLength())
+                    mejor = q;
             }
-        return mejor;
+        if (!mejor)
+            return std::nullopt;
+        return escena->mapTo(juego, *mejor);
     }
 
     // Points at the hotspot (the name shows under the pointer), presses it, lets him walk there.
-    bool pulsarZona(const QString& nombre) {
+    // Without pointing first, the press alone names it.
+    bool pulsarZona(const QString& nombre, bool apuntar = true) {
         const auto punto = puntoDeZona(nombre);
         if (!punto) {
-            qWarning("no free point of %s in scene %d", qPrintable(nombre), int(p().pantalla));
+            qWarning("no free point of %s in scene %d", qPrintable(nombre), int(e().pantalla));
             return false;
         }
-        mover(juego, *punto);
-        if (etiqueta("muestra") != nombre) {
-            qWarning("muestra shows '%s', not %s", qPrintable(etiqueta("muestra")),
-                     qPrintable(nombre));
-            return false;
+        if (apuntar) {
+            mover(juego, *punto);
+            if (etiqueta("muestra") != nombre) {
+                qWarning("muestra shows '%s', not %s", qPrintable(etiqueta("muestra")),
+                         qPrintable(nombre));
+                return false;
+            }
         }
         clic(juego, *punto);
         return esperarPaseo();
+    }
+
+    // A press on the scene where no hotspot is: with no sentence open, he only walks there.
+    bool andarA(int x, int y) {
+        if (zonaEn(zonasEscena(e().pantalla), static_cast<float>(x), static_cast<float>(y))) {
+            qWarning("%d,%d names a hotspot", x, y);
+            return false;
+        }
+        Imagen* escena = imagen("Image1");
+        const QPoint punto = escena->mapTo(juego, QPoint(x / TwipsPorPixel, y / TwipsPorPixel));
+        if (juego->childAt(punto) != escena) {
+            qWarning("%d,%d is covered", x, y);
+            return false;
+        }
+        const QString antes = acciones();
+        clic(juego, punto);
+        return esperarPaseo() && acciones() == antes;
     }
 
     bool irA(const QString& zona) { return pulsarVerbo("abrir") && pulsarZona(zona); }
@@ -155,7 +182,7 @@ class TestPartidaCompleta : public QObject {
     bool pulsarPersonaje(Personaje pj) {
         Imagen* i = imagen(pj);
         if (!i->isVisible()) {
-            qWarning("%s is not shown", NombreDeImagen[static_cast<int>(pj)]);
+            qWarning("%s is not shown", nombreDeImagen(pj));
             return false;
         }
         std::optional<QPoint> mejor;
@@ -167,14 +194,16 @@ class TestPartidaCompleta : public QObject {
                                    (*mejor - centro).manhattanLength()))
                     mejor = QPoint(x, y);
         if (!mejor) {
-            qWarning("%s is covered", NombreDeImagen[static_cast<int>(pj)]);
+            const QWidget* encima = juego->childAt(i->mapTo(juego, centro));
+            qWarning("%s at %d,%d is covered by %s", nombreDeImagen(pj), i->x(), i->y(),
+                     encima ? qPrintable(encima->objectName()) : "nothing");
             return false;
         }
         const QPoint punto = i->mapTo(juego, *mejor);
         mover(juego, punto);
         if (etiqueta("muestra") != texto(fichaPersonaje(pj).nombre)) {
             qWarning("muestra shows '%s' over %s", qPrintable(etiqueta("muestra")),
-                     NombreDeImagen[static_cast<int>(pj)]);
+                     nombreDeImagen(pj));
             return false;
         }
         clic(juego, punto);
@@ -184,26 +213,26 @@ class TestPartidaCompleta : public QObject {
     // --- what the player sees of a scene ---
 
     // The scene shown: its very picture in the scene area and only its own characters.
-    bool enEscena(int n) {
-        bool bien = p().pantalla == n && ensena(imagen("Image1"), fondoDeEscena(n));
+    bool muestraEscena(int n) {
+        bool bien = e().pantalla == n && ensena(imagen("Image1"), fondoDeEscena(n));
         for (const FichaPersonaje& f : personajes())
-            bien = bien && imagen(f.personaje)->isVisible() == (f.escena == n);
+            bien = bien && imagen(f.personaje)->isVisible() == escena(n)->muestra(f.personaje);
         if (!bien)
-            qWarning("not showing scene %d (pantalla %d)", n, int(p().pantalla));
+            qWarning("not showing scene %d (pantalla %d)", n, int(e().pantalla));
         return bien;
     }
 
     // Just arrived: the scene, where the sprite stands and how, and no walk going on.
     bool llegada(int n, int left, int top, Dibujo marco) {
         Imagen* sprite = imagen("Image3");
-        return enEscena(n) &&
-               sprite->pos() == QPoint(static_cast<int>(std::lround(left / 15.0)),
-                                       static_cast<int>(std::lround(top / 15.0))) &&
-               ensena(sprite, marco) && !p().reloj.activo(Temporizador::Timer1);
+        return muestraEscena(n) &&
+               sprite->pos() ==
+                   QPoint(static_cast<int>(std::lround(left / double(TwipsPorPixel))),
+                          static_cast<int>(std::lround(top / double(TwipsPorPixel)))) &&
+               ensena(sprite, marco) && !e().reloj.activo(Temporizador::Timer1);
     }
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         primero = arrancar();
         QVERIFY(primero->isVisible());
@@ -217,7 +246,17 @@ class TestPartidaCompleta : public QObject {
         QVERIFY(llegada(1, 6080, 1820, Dibujo::Prota1));
         QCOMPARE(inventario(), QStringList{"5 Centimos"});
 
-        // The street: into the alley. The dog stands there.
+        // The street: the coin and the lamp post looked at; the lamp post by a press alone.
+        QVERIFY(pulsarVerbo("Mirar"));
+        QVERIFY(pulsarObjeto("5 Centimos"));
+        QCOMPARE(acciones(), QStringLiteral("Mirar 5 Centimos"));
+        QCOMPARE(respuestas(), QStringList{"Es todo el dinero que tengo para pasar el mes..."});
+        QVERIFY(pulsarVerbo("Mirar"));
+        QVERIFY(pulsarZona("Farola", false));
+        QCOMPARE(acciones(), QStringLiteral("Mirar Farola"));
+        QCOMPARE(respuestas(), QStringList{"Esta farola está muy doblada..."});
+
+        // Into the alley. The dog stands there.
         QVERIFY(pulsarVerbo("abrir"));
         QVERIFY(pulsarZona("Callejon"));
         QCOMPARE(acciones(), QStringLiteral("Ir a Callejon"));
@@ -239,8 +278,30 @@ class TestPartidaCompleta : public QObject {
         QCOMPARE(respuestas().last(), QStringLiteral("Bien, más vale algo que nada."));
         QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Vaso"}));
 
-        // Still in the alley: wait for the dog's second pose, then hold the glass under it.
-        QVERIFY(!ensena(imagen(Personaje::Perro), Dibujo::Chucho2));
+        // One arrow key in the inventory: from the entry chosen last, down to the next one.
+        QVERIFY(pulsarVerbo("Mirar"));
+        auto* objetos = hijo<QListWidget>(juego, "objetos");
+        QCOMPARE(objetos->currentRow(), 0);
+        objetos->setFocus();
+        QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
+        QCOMPARE(acciones(), QStringLiteral("Mirar Destornillador"));
+        QCOMPARE(respuestas().size(), 1);
+
+        // The glass held under the dog while it only stands there: a refusal, and he walks to
+        // the dog all the same.
+        for (int t = 0; t < 12000 && !ensena(imagen(Personaje::Perro), Dibujo::Chucho1); t += 100)
+            juego->avanzarReloj(100);
+        QVERIFY(ensena(imagen(Personaje::Perro), Dibujo::Chucho1));
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Vaso"));
+        QVERIFY(pulsarPersonaje(Personaje::Perro));
+        QCOMPARE(acciones(), QStringLiteral("Usar Vaso con Chucho Asqueroso"));
+        QCOMPARE(respuestas(), QStringList{"Ahora no está meando..."});
+        QCOMPARE(e().destinoX, Entero(5400));
+        QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Vaso"}));
+
+        // Out of the dog's way, wait for its second pose, then hold the glass under it.
+        QVERIFY(andarA(4000, 3900));
         for (int t = 0; t < 12000 && !ensena(imagen(Personaje::Perro), Dibujo::Chucho2); t += 100)
             juego->avanzarReloj(100);
         QVERIFY(ensena(imagen(Personaje::Perro), Dibujo::Chucho2));
@@ -264,6 +325,17 @@ class TestPartidaCompleta : public QObject {
         QVERIFY(pulsarZona("Farola"));
         QCOMPARE(acciones(), QStringLiteral("Usar Destornillador con Farola"));
         QCOMPARE(respuestas(), delGuion(1, "USAR DESTORNILLADOR CON FAROLA", 1));
+        QCOMPARE(respuestas().size(), 1);
+        QCOMPARE(inventario(),
+                 (QStringList{"5 Centimos", "Destornillador", "Vaso Meao", "Tornillo"}));
+        // A second screw is refused; "Farola" after "Usar" ends the sentence by itself.
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarObjeto("Destornillador"));
+        QVERIFY(pulsarZona("Farola"));
+        QCOMPARE(respuestas(), QStringList{"Si saco otro tornillo, se cae la farola, ¡seguro!."});
+        QVERIFY(pulsarVerbo("usar"));
+        QVERIFY(pulsarZona("Farola"));
+        QCOMPARE(acciones(), QStringLiteral("Usar Farola"));
         QCOMPARE(respuestas().size(), 1);
         QCOMPARE(inventario(),
                  (QStringList{"5 Centimos", "Destornillador", "Vaso Meao", "Tornillo"}));
@@ -381,42 +453,29 @@ class TestPartidaCompleta : public QObject {
         QVERIFY(llegada(7, 120, 1340, Dibujo::Prota1));
         QVERIFY(pulsarVerbo("hablar"));
 
-        // Talking to the shopkeeper opens the end window modally; its loop runs inside the
-        // click, so what the player sees then is looked at from inside that loop.
-        YasTa* fin = nullptr;
-        bool modal = false, delante = false, sinRespuestas = false, quieto = false, igual = false,
-             bloqueado = false;
-        std::function<void()> dentro = [&] {
-            fin = juego->yasta();
-            if (!fin || !fin->isVisible()) {
-                QTimer::singleShot(0, dentro);
-                return;
-            }
-            modal = QApplication::activeModalWidget() == fin &&
-                    fin->windowModality() == Qt::ApplicationModal;
-            delante = fin->parentWidget() == juego && juego->isVisible();
-            sinRespuestas = respuestas().isEmpty();
-            quieto = !p().reloj.algunoActivo() && !juego->bombaArmada();
-            igual =
-                acciones() == QStringLiteral("Hablar con Tendero") && enEscena(7) &&
-                inventario() == QStringList{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"};
-            clic(hijo(juego, "Mirar")); // the game window takes no input any more
-            bloqueado = acciones() == QStringLiteral("Hablar con Tendero");
-            clic(hijo(fin, "Command1"));
-        };
-        const int rc = enBucle([&] {
-            QTimer::singleShot(0, dentro);
-            QVERIFY(pulsarPersonaje(Personaje::Tendero));
-        });
-        QCOMPARE(rc, 0);
+        // Talking to the shopkeeper wins: once the click's handler has returned the end window
+        // is up, modal over the game, which stands still behind it as the command left it.
+        QVERIFY(pulsarPersonaje(Personaje::Tendero));
+        YasTa* fin = juego->yasta();
         QVERIFY(fin);
-        QVERIFY(modal);
-        QVERIFY(delante);
-        QVERIFY(sinRespuestas);
-        QVERIFY(quieto);
-        QVERIFY(igual);
-        QVERIFY(bloqueado);
-        // "Fin" ended the program: every window gone.
+        QVERIFY(fin->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), fin);
+        QCOMPARE(fin->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(fin->parentWidget(), juego);
+        QVERIFY(juego->isVisible());
+        QVERIFY(respuestas().isEmpty());
+        QVERIFY(!e().reloj.algunoActivo());
+        QVERIFY(!juego->bombaArmada());
+        QCOMPARE(acciones(), QStringLiteral("Hablar con Tendero"));
+        QVERIFY(muestraEscena(7));
+        QCOMPARE(inventario(),
+                 (QStringList{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
+        clic(hijo(juego, "Mirar")); // the game window takes no input any more
+        QCOMPARE(acciones(), QStringLiteral("Hablar con Tendero"));
+
+        // "Fin" ends the program: every window gone.
+        const int rc = enBucle([&] { clic(hijo(fin, "Command1")); });
+        QCOMPARE(rc, 0);
         QVERIFY(salida::terminado());
         QVERIFY(!fin->isVisible());
         QVERIFY(!juego->isVisible());
@@ -447,12 +506,12 @@ class TestPartidaCompleta : public QObject {
         // The window stays shut, and without a screw the mending sentence cannot be built.
         QVERIFY(irA("Ventana"));
         QCOMPARE(respuestas(), delGuion(4, "IR A VENTANA"));
-        QVERIFY(enEscena(4));
+        QVERIFY(muestraEscena(4));
         QVERIFY(pulsarVerbo("usar"));
         QVERIFY(pulsarZona("Ventana")); // ends the sentence by itself: a refusal
         QCOMPARE(acciones(), QStringLiteral("Usar Ventana"));
         QCOMPARE(respuestas().size(), 1);
-        QVERIFY(enEscena(4));
+        QVERIFY(muestraEscena(4));
 
         // The vendor asks his question and the protagonist has no answer.
         QVERIFY(irA("Calle"));

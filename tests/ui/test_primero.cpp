@@ -3,7 +3,6 @@
 // The title window: its layout, "Jugar" / "Menú" keeping the game, the story box, and ending the
 // program from every window.
 #include "Ventanas.h"
-#include "ventanas/Estilo.h"
 
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
@@ -11,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace brunzo;
@@ -27,14 +27,15 @@ class TestPrimero : public QObject {
     }
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         primero = arrancar();
         QVERIFY(primero->isVisible());
     }
     void cleanup() { delete primero; }
 
-    void ventana() {
+    // The window and every control in one pass: where it stands in pixels, what it says, who
+    // takes the focus.
+    void disposicion() {
         QCOMPARE(primero->objectName(), QStringLiteral("Primero"));
         QCOMPARE(primero->windowTitle(), QStringLiteral("El Tío Brunzo"));
         QCOMPARE(primero->size(), QSize(401, 299));
@@ -44,31 +45,30 @@ class TestPrimero : public QObject {
         QVERIFY(primero->palette().color(QPalette::Window).lightness() > 200);
         QVERIFY(siguienteConTab(hijo(primero, "Command1")) == hijo(primero, "Command2"));
         QVERIFY(siguienteConTab(hijo(primero, "Command2")) == hijo(primero, "Command3"));
-    }
 
-    // Every control where the layout table puts it.
-    void controles_data() {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<bool>("foco");
-        QTest::newRow("Command1") << "Jugar" << true;
-        QTest::newRow("Label1") << "\" EL TÍO BRUNZO \"" << false;
-        QTest::newRow("Command2") << "Historia" << true;
-        QTest::newRow("Command3") << "Salir" << true;
-        QTest::newRow("Image1") << QString() << false;
-    }
-    void controles() {
-        QFETCH(QString, texto);
-        QFETCH(bool, foco);
-        QWidget* w = hijo(primero, QTest::currentDataTag());
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), estilo::enPixeles(disposicion::sitio(disposicion::controlesPrimero,
-                                                                     QTest::currentDataTag())));
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->focusPolicy() != Qt::NoFocus, foco);
-        if (!texto.isNull())
-            QCOMPARE(w->property("text").toString(), texto);
-        if (foco)
-            QVERIFY(!w->accessibleName().isEmpty());
+        const struct {
+            const char* nombre;
+            QRect sitio;
+            const char* texto; // nullptr: no text
+            bool foco;
+        } filas[] = {
+            {"Image1", {72, 16, 304, 228}, nullptr, false},
+            {"Label1", {184, 248, 185, 33}, "\" EL TÍO BRUNZO \"", false},
+            {"Command1", {8, 152, 49, 33}, "Jugar", true},
+            {"Command2", {8, 192, 49, 33}, "Historia", true},
+            {"Command3", {8, 232, 49, 33}, "Salir", true},
+        };
+        for (const auto& f : filas) {
+            QWidget* w = hijo(primero, f.nombre);
+            QVERIFY2(w, f.nombre);
+            QVERIFY2(w->geometry() == f.sitio, f.nombre);
+            QVERIFY2(w->isVisible(), f.nombre);
+            QVERIFY2((w->focusPolicy() != Qt::NoFocus) == f.foco, f.nombre);
+            if (f.texto)
+                QVERIFY2(w->property("text").toString() == QString::fromUtf8(f.texto), f.nombre);
+            if (f.foco)
+                QVERIFY2(!w->accessibleName().isEmpty(), f.nombre);
+        }
     }
 
     void jugarMenuJugarGuardaLaPartida() {
@@ -78,63 +78,66 @@ class TestPrimero : public QObject {
         QVERIFY(juego->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(juego));
         const Partida& p = juego->partida();
-        QCOMPARE(p.pantalla, Entero(1));
-        QCOMPARE(p.objetos, std::vector<std::string>{"5 Centimos"});
+        const Estado& e = p.estado();
+        QCOMPARE(e.pantalla, Entero(1));
+        QCOMPARE(e.objetos, std::vector<std::string>{"5 Centimos"});
 
         // A sentence waiting for its second object and a walk under way.
         clic(hijo(juego, "usar"));
         clic(juego, entrada(hijo<QListWidget>(juego, "objetos"), 0));
         clic(juego, {300, 60});
         juego->avanzarReloj(160);
-        const std::string acciones = p.acciones;
-        const float left = p.prota.left;
+        const std::string acciones = p.acciones();
+        const float left = e.prota.left;
         QCOMPARE(QString::fromStdString(acciones), QStringLiteral("Usar 5 Centimos con "));
-        QVERIFY(p.reloj.activo(Temporizador::Timer1));
+        QVERIFY(e.reloj.activo(Temporizador::Timer1));
 
         clic(hijo(juego, "Command6")); // Menú
         QVERIFY(!juego->isVisible());
         QVERIFY(primero->isVisible());
         juego->avanzarReloj(160); // the walk goes on behind the title
-        QVERIFY(p.prota.left < left);
+        QVERIFY(e.prota.left < left);
 
         QCOMPARE(jugar(), juego);
         QVERIFY(juego->isVisible());
         QVERIFY(!primero->isVisible());
-        QCOMPARE(p.acciones, acciones);
+        QCOMPARE(p.acciones(), acciones);
         QCOMPARE(hijo<QLabel>(juego, "acciones")->text(), QString::fromStdString(acciones));
-        QCOMPARE(p.objetos, std::vector<std::string>{"5 Centimos"});
+        QCOMPARE(e.objetos, std::vector<std::string>{"5 Centimos"});
         QCOMPARE(hijo<QListWidget>(juego, "objetos")->count(), 1);
-        QCOMPARE(p.pantalla, Entero(1));
-        QCOMPARE(p.verbo, Entero(1));
+        QCOMPARE(e.pantalla, Entero(1));
+        QCOMPARE(e.verbo, Entero(1));
     }
 
+    // "Historia" opens the premise over the title window without holding the click; "OK"
+    // takes it away, and it can be opened again.
     void historia() {
         for (int vez = 0; vez < 2; ++vez) {
-            QString texto, titulo;
-            QMessageBox::Icon icono = QMessageBox::NoIcon;
-            int botones = 0;
-            bool detras = false;
-            QTimer::singleShot(0, this, [&] {
-                auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!caja)
-                    return;
-                texto = caja->text();
-                titulo = caja->windowTitle();
-                icono = caja->icon();
-                botones = static_cast<int>(caja->buttons().size());
-                detras = primero->isVisible();
-                caja->button(QMessageBox::Ok)->click();
-            });
             pulsar("Command2");
-            QCOMPARE(titulo, QStringLiteral("Historia"));
-            QCOMPARE(icono, QMessageBox::Warning);
-            QCOMPARE(botones, 1);
-            QVERIFY(detras);
+            QPointer<QMessageBox> caja = primero->findChild<QMessageBox*>("Historia");
+            QVERIFY(caja);
+            QVERIFY(caja->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), caja.data());
+            QCOMPARE(caja->windowTitle(), QStringLiteral("Historia"));
+            QCOMPARE(caja->icon(), QMessageBox::Warning);
+            QCOMPARE(caja->buttons().size(), 1);
+            QVERIFY(primero->isVisible());
+            const QString texto = caja->text();
             QCOMPARE(texto, Primero::textoHistoria());
             QVERIFY(texto.startsWith(QStringLiteral("Eres ")));
             QVERIFY(texto.endsWith(QStringLiteral("¿Estás preparado para la aventura?.")));
+
+            // The title window takes no click while the box is up.
+            pulsar("Command1");
+            QVERIFY(!primero->juego());
+
+            clic(caja->button(QMessageBox::Ok));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!caja); // closed and gone
+            QVERIFY(!QApplication::activeModalWidget());
             QVERIFY(primero->isVisible());
             QVERIFY(!primero->juego());
+            QVERIFY(!salida::terminado());
         }
     }
 
@@ -179,12 +182,12 @@ class TestPrimero : public QObject {
             QVERIFY(!juego->isVisible());
             QVERIFY(!juego->bombaArmada());
             // No handler runs any more: clicks and ticks change nothing.
-            const std::string antes = juego->partida().acciones;
-            const float left = juego->partida().prota.left;
+            const std::string antes = juego->partida().acciones();
+            const float left = juego->partida().estado().prota.left;
             juego->avanzarReloj(1000);
-            QCOMPARE(juego->partida().prota.left, left);
+            QCOMPARE(juego->partida().estado().prota.left, left);
             clic(hijo(juego, "Mirar"));
-            QCOMPARE(juego->partida().acciones, antes);
+            QCOMPARE(juego->partida().acciones(), antes);
         }
         pulsar("Command1");
         QCOMPARE(primero->juego(), juego);

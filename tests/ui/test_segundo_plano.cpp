@@ -6,7 +6,10 @@
 // before they are done.
 #include "Ventanas.h"
 
+#include "ventanas/Cuadros.h"
 #include "ventanas/Dibujos.h"
+#include "ventanas/Primero.h"
+#include "ventanas/Salida.h"
 #include "ventanas/Tarea.h"
 
 #include <QLabel>
@@ -64,7 +67,7 @@ QImage conPuerta(QSize fisico, QImage::Format formato) {
 }
 
 // Every picture of two game windows, side by side: the same pixels at the same pixel ratio.
-QString diferencia(const Juego& a, const Juego& b) {
+QString diferencia(Juego& a, Juego& b) {
     for (int i = 0; i < NumeroDeDibujos; ++i) {
         const auto d = static_cast<Dibujo>(i);
         const QPixmap& x = a.pixmap(d);
@@ -76,13 +79,23 @@ QString diferencia(const Juego& a, const Juego& b) {
     return {};
 }
 
+// The program as it starts, painting the game window's pictures ahead itself while the title
+// window shows: that painting is what these tests are about, so not the shared one.
+Primero* arrancarPintando() {
+    salida::reiniciar();
+    auto* primero = new Primero(ajustes);
+    primero->show();
+    if (!QTest::qWaitForWindowExposed(primero))
+        qWarning("the title window never came on screen");
+    return primero;
+}
+
 } // namespace
 
 class TestSegundoPlano : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void cleanup() {
         Tarea::usarArranque(nullptr);
         usarMemoria(nullptr);
@@ -140,10 +153,10 @@ class TestSegundoPlano : public QObject {
     // The title window paints the game window's pictures ahead; the game window shows the very
     // pictures it would have painted itself.
     void mismosDibujos() {
-        Primero* primero = arrancar();
+        Primero* primero = arrancarPintando();
         Juego* juego = jugar(primero);
         QVERIFY(juego);
-        Juego propio; // paints its own
+        Juego propio(nullptr, nullptr, ajustes); // paints its own
         QCOMPARE(propio.devicePixelRatioF(), juego->devicePixelRatioF());
         const QString d = diferencia(*juego, propio);
         QVERIFY2(d.isEmpty(), qPrintable(d));
@@ -157,7 +170,7 @@ class TestSegundoPlano : public QObject {
         puerta.armada = puerta.abierta = puerta.esperabaAlAbrir = false;
         puerta.esperando = 0;
         usarMemoria(conPuerta);
-        Primero* primero = arrancar();
+        Primero* primero = arrancarPintando();
         QTRY_COMPARE(puerta.esperando, 1); // the helper holds the cloth, unfinished
         {
             std::lock_guard<std::mutex> l(puerta.m);
@@ -167,7 +180,7 @@ class TestSegundoPlano : public QObject {
         QVERIFY(juego);
         QVERIFY(puerta.esperabaAlAbrir);
         usarMemoria(nullptr);
-        Juego propio;
+        Juego propio(nullptr, nullptr, ajustes);
         const QString d = diferencia(*juego, propio);
         QVERIFY2(d.isEmpty(), qPrintable(d));
         QVERIFY(!juego->pixmap(Dibujo::Tela).isNull());
@@ -179,12 +192,12 @@ class TestSegundoPlano : public QObject {
     void sinHilos() {
         negados = 0;
         Tarea::usarArranque(sinHilo);
-        Primero* primero = arrancar();
+        Primero* primero = arrancarPintando();
         QVERIFY(negados >= 1);
         Juego* juego = jugar(primero);
         QVERIFY(juego);
         Tarea::usarArranque(nullptr);
-        Juego propio;
+        Juego propio(nullptr, nullptr, ajustes);
         const QString d = diferencia(*juego, propio);
         QVERIFY2(d.isEmpty(), qPrintable(d));
 
@@ -200,11 +213,11 @@ class TestSegundoPlano : public QObject {
 
     // Pictures painted for another pixel ratio are not used: the window paints its own.
     void otraEscala() {
-        auto ajenos = Juego::encargarDibujos(2);
-        Juego juego(nullptr, ajenos.get());
+        auto ajenos = Cuadros::encargar(2);
+        Juego juego(nullptr, ajenos.get(), ajustes);
         QCOMPARE(juego.devicePixelRatioF(), 1.0);
         QCOMPARE(juego.pixmap(Dibujo::Uno).devicePixelRatio(), 1.0);
-        Juego propio;
+        Juego propio(nullptr, nullptr, ajustes);
         const QString d = diferencia(juego, propio);
         QVERIFY2(d.isEmpty(), qPrintable(d));
     }

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <memory>
 #include <optional>
 
 using namespace brunzo;
@@ -55,7 +56,7 @@ class TestTeclado : public QObject {
     Primero* primero = nullptr;
     Juego* juego = nullptr;
 
-    Partida& partida() { return juego->partida(); }
+    const Partida& partida() { return juego->partida(); }
     QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
     QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
     Marcas* marcas() { return juego->findChild<Marcas*>(); }
@@ -73,18 +74,20 @@ class TestTeclado : public QObject {
         repetida(juego->windowHandle(), k, tipo);
     }
 
-    void irAEscena(int n) {
-        for (const EscenaEsperada& e : escenasEsperadas)
-            if (e.pantalla == n)
-                cambiarPantalla(partida(), n, e.left, e.top,
-                                n == 6 ? Dibujo::Prota3 : Dibujo::Prota1);
-        juego->avanzarReloj(0);
+    // A game window of its own, going on from `desde`, with the keyboard focus where it starts.
+    void abrir(const Estado& desde) {
+        delete primero;
+        primero = nullptr;
+        propio_.reset(juego = abrirJuego(desde));
     }
-    void llevar(const QStringList& cosas) {
-        for (const QString& c : cosas)
-            agregarObjeto(partida(), c.toStdString());
-        juego->avanzarReloj(0);
+    // The game in scene `n`, carrying the coin and `lleva`.
+    void irAEscena(int n, const QStringList& lleva = {}) {
+        std::vector<std::string> objetos{"5 Centimos"};
+        for (const QString& c : lleva)
+            objetos.push_back(c.toStdString());
+        abrir(enEscena(n, objetos));
     }
+    std::unique_ptr<Juego> propio_;
     // The scene takes the focus by Shift+Tab from the inventory: the cursor on its last thing.
     void enfocarEscena() {
         lista("objetos")->setFocus();
@@ -100,12 +103,12 @@ class TestTeclado : public QObject {
         return texto("muestra") == nombre && escena()->hasFocus();
     }
     void esperarPaseo() {
-        for (int i = 0; i < 2000 && partida().reloj.activo(Temporizador::Timer1); ++i)
+        for (int i = 0; i < 2000 && partida().estado().reloj.activo(Temporizador::Timer1); ++i)
             juego->avanzarReloj(PeriodoAndar);
     }
     // A refusal is drawn at random: any one of them is the same answer.
     Huella huella() {
-        const Partida& p = partida();
+        const Estado& p = partida().estado();
         QStringList resultado = filas(juego, "resultado");
         for (QString& l : resultado)
             for (std::string_view n : textos::negativas)
@@ -114,21 +117,19 @@ class TestTeclado : public QObject {
         return {texto("acciones"), resultado,   filas(juego, "objetos"), p.pantalla, p.destinoX,
                 p.verbo,           p.prota.left};
     }
-    void reiniciar() {
-        delete primero;
-        primero = arrancar();
-        juego = jugar(primero);
-    }
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() {
         primero = arrancar();
         juego = jugar(primero);
         QVERIFY(juego);
         QVERIFY(QTest::qWaitForWindowActive(juego));
     }
-    void cleanup() { delete primero; }
+    void cleanup() {
+        propio_.reset();
+        delete primero;
+        primero = nullptr;
+    }
 
     // Each verb's letter presses its button wherever the focus is, and leaves the focus there.
     void verbos_data() {
@@ -168,7 +169,7 @@ class TestTeclado : public QObject {
         QCOMPARE(juego->focusWidget(), enfocado);
         this->tecla(tecla, Qt::KeyboardModifiers(modificador));
         QCOMPARE(texto("acciones"), prefijo);
-        QCOMPARE(partida().verbo, Entero(objetos));
+        QCOMPARE(partida().estado().verbo, Entero(objetos));
         QCOMPARE(juego->focusWidget(), enfocado);
     }
 
@@ -208,7 +209,7 @@ class TestTeclado : public QObject {
 
     // Letters never move the inventory's highlight: that would be a click.
     void letrasNoSaltanEnLaLista() {
-        llevar({"Destornillador", "Vaso"});
+        irAEscena(1, {"Destornillador", "Vaso"});
         QListWidget* objetos = lista("objetos");
         objetos->setFocus();
         tecla(Qt::Key_U);
@@ -230,7 +231,7 @@ class TestTeclado : public QObject {
     }
     void espacioEligeLaEntrada() {
         QFETCH(int, tecla);
-        llevar({"Destornillador", "Vaso"});
+        irAEscena(1, {"Destornillador", "Vaso"});
         QListWidget* objetos = lista("objetos");
         objetos->setFocus();
         for (int i = 0; i < 3; ++i)
@@ -299,7 +300,7 @@ class TestTeclado : public QObject {
         QCOMPARE(juego->focusWidget(), escena());
         Huella despues = huella();
         QCOMPARE(despues.acciones, antes.acciones);
-        QVERIFY(!partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
         despues.acciones = antes.acciones;
         QCOMPARE(despues, antes);
     }
@@ -353,8 +354,7 @@ class TestTeclado : public QObject {
         QFETCH(QString, objeto);
         QFETCH(QString, cosa);
         auto preparar = [&] {
-            irAEscena(pantalla);
-            llevar(lleva);
+            irAEscena(pantalla, lleva);
             if (pantalla == 2)
                 juego->avanzarReloj(10000); // the dog lifts its leg
         };
@@ -381,7 +381,7 @@ class TestTeclado : public QObject {
                         ->geometry()
                         .center();
             else
-                donde = escena()->mapTo(juego, c.punto / 15);
+                donde = escena()->mapTo(juego, c.punto / TwipsPorPixel);
         }
         QVERIFY(donde);
         QVERIFY2(juego->childAt(*donde)->objectName() != QLatin1String("Image3"),
@@ -394,8 +394,6 @@ class TestTeclado : public QObject {
 
         // The keys, in a new game: the entry highlighted while no sentence is open, the verb's
         // letter, Space on the entry, the cursor onto the thing, Enter.
-        reiniciar();
-        QVERIFY(QTest::qWaitForWindowActive(juego));
         preparar();
         QListWidget* objetos = lista("objetos");
         objetos->setFocus();
@@ -531,18 +529,18 @@ class TestTeclado : public QObject {
         irAEscena(1);
         QVERIFY(cursorA(QStringLiteral("Farola")));
         tecla(Qt::Key_Return); // no verb: he walks
-        QVERIFY(partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(partida().estado().reloj.activo(Temporizador::Timer1));
         juego->avanzarReloj(200);
-        const Entero hacia = partida().destinoX;
+        const Entero hacia = partida().estado().destinoX;
         tecla(Qt::Key_M);
         tecla(Qt::Key_End);
         QCOMPARE(texto("muestra"), QStringLiteral("Callejon"));
         repetida(Qt::Key_Return);
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
-        QCOMPARE(partida().destinoX, hacia);
+        QCOMPARE(partida().estado().destinoX, hacia);
         tecla(Qt::Key_Return);
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar Callejon"));
-        QVERIFY(partida().destinoX != hacia);
+        QVERIFY(partida().estado().destinoX != hacia);
         const QStringList respuesta = filas(juego, "resultado");
         QCOMPARE(respuesta.size(), 1);
         repetida(Qt::Key_M); // a verb key held on does not start the sentence again
@@ -560,8 +558,9 @@ class TestTeclado : public QObject {
     // A scene number with no scene: the scene area takes the focus and shows it, and the keys
     // walk nothing and press nothing.
     void sinEscena() {
-        cambiarPantalla(partida(), 0, 1200, 2040, Dibujo::Prota1);
-        juego->avanzarReloj(0);
+        Estado nada = Partida::inicial();
+        cambiarPantalla(nada, 0, 1200, 2040, Dibujo::Prota1);
+        abrir(nada);
         QVERIFY(juego->teclado()->cosas().empty());
         tecla(Qt::Key_M);
         hijo(juego, "Command2")->setFocus();
@@ -574,7 +573,7 @@ class TestTeclado : public QObject {
         QVERIFY(marcas()->rotulos().empty());
         QTest::keyRelease(juego->windowHandle(), Qt::Key_N);
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
-        QVERIFY(!partida().reloj.activo(Temporizador::Timer1));
+        QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
         tecla(Qt::Key_Tab);
         QCOMPARE(juego->focusWidget(), hijo(juego, "objetos"));
     }
@@ -594,39 +593,29 @@ class TestTeclado : public QObject {
 
     // With the end window up the game window takes no key at all.
     void conLaVentanaDelFin() {
-        irAEscena(7);
-        partida().ventas = 2;
-        juego->avanzarReloj(0);
+        Estado e = enEscena(7, {"5 Centimos", "20 Euros", "10 Euros"});
+        e.ventas = 2;
+        abrir(e);
         tecla(Qt::Key_H);
         QVERIFY(cursorA(QStringLiteral("Tendero")));
-        bool nada = false, revelado = true, arriba = false;
-        std::function<void()> dentro = [&] {
-            YasTa* fin = juego->yasta();
-            if (!fin || !fin->isVisible()) {
-                QTimer::singleShot(0, dentro);
-                return;
-            }
-            for (int k : {Qt::Key_M, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left})
-                tecla(k);
-            QTest::keyPress(juego->windowHandle(), Qt::Key_N);
-            revelado = marcas()->revelando();
-            QTest::keyRelease(juego->windowHandle(), Qt::Key_N);
-            nada = texto("acciones") == QStringLiteral("Hablar con Tendero") &&
-                   filas(juego, "resultado").isEmpty();
-            // Letters in the end window do nothing; its button ends the program.
-            QTest::keyClick(fin->windowHandle(), Qt::Key_M);
-            arriba = fin->isVisible() && !salida::terminado();
-            QTest::keyClick(fin->windowHandle(), Qt::Key_Space);
-        };
-        const int rc = enBucle([&] {
-            QTimer::singleShot(0, dentro);
-            tecla(Qt::Key_Return);
-        });
-        QCOMPARE(rc, 0);
-        QVERIFY(nada);
-        QVERIFY(!revelado);
-        QVERIFY(arriba);
+        tecla(Qt::Key_Return);
+        // The winning key has been handled: the end window is up, modal.
+        YasTa* fin = juego->yasta();
+        QVERIFY(fin && fin->isVisible() && fin->isModal());
+        for (int k : {Qt::Key_M, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left})
+            tecla(k);
+        QTest::keyPress(juego->windowHandle(), Qt::Key_N);
+        QVERIFY(!marcas()->revelando());
+        QTest::keyRelease(juego->windowHandle(), Qt::Key_N);
+        QCOMPARE(texto("acciones"), QStringLiteral("Hablar con Tendero"));
+        QVERIFY(filas(juego, "resultado").isEmpty());
+        // Letters in the end window do nothing; its button ends the program.
+        QTest::keyClick(fin->windowHandle(), Qt::Key_M);
+        QVERIFY(fin->isVisible());
+        QVERIFY(!salida::terminado());
+        QTest::keyClick(fin->windowHandle(), Qt::Key_Space);
         QVERIFY(salida::terminado());
+        QVERIFY(!fin->isVisible());
     }
 };
 

@@ -3,12 +3,10 @@
 // The end window: layout, its text fitting its label, and that it holds the input and ends the
 // program whichever way it is left.
 #include "Ventanas.h"
-#include "guion/Interprete.h"
-#include "ventanas/Estilo.h"
 
 #include "guion/Nombres.h"
+#include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
-#include "ventanas/Primero.h"
 #include "ventanas/YasTa.h"
 
 #include <QLabel>
@@ -18,14 +16,21 @@
 using namespace brunzo;
 using namespace prueba;
 
+namespace {
+
+// How the end window is left in a row of fin().
+enum Como { Raton, Tecla, Cierre };
+
+} // namespace
+
 class TestYasTa : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { Juego::usarRelojDePrueba(true); }
     void init() { salida::reiniciar(); }
 
-    void ventana() {
+    // The window and every control in one pass: where it stands in pixels, what it says.
+    void disposicion() {
         YasTa y;
         QCOMPARE(y.objectName(), QStringLiteral("YasTa"));
         QCOMPARE(y.windowTitle(), QStringLiteral("Fin del Juego"));
@@ -35,36 +40,34 @@ class TestYasTa : public QObject {
         QCOMPARE(y.windowModality(), Qt::ApplicationModal);
         QCOMPARE(y.focusWidget(), hijo(&y, "Command1"));
         QVERIFY(y.palette().color(QPalette::Window).lightness() > 200);
-    }
 
-    void controles_data() {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<int>("px");
-        QTest::newRow("Command1") << "Fin" << 11;
-        QTest::newRow("Label3") << "FIN" << 16;
-        QTest::newRow("Label2") << YasTa::textoFinal() << 11;
-        QTest::newRow("Label1") << "¡Enhorabuena!. Te has pasado el juego" << 16;
-        QTest::newRow("Image1") << QString() << 0;
-    }
-    void controles() {
-        QFETCH(QString, texto);
-        QFETCH(int, px);
-        YasTa y;
-        QWidget* w = hijo(&y, QTest::currentDataTag());
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), estilo::enPixeles(disposicion::sitio(disposicion::controlesYasta,
-                                                                     QTest::currentDataTag())));
-        if (!texto.isNull())
-            QCOMPARE(w->property("text").toString(), texto);
-        if (px)
-            QCOMPARE(w->font().pixelSize(), px);
-        // Only the button takes the focus.
-        QCOMPARE(w->focusPolicy() != Qt::NoFocus, w->inherits("QPushButton"));
-    }
+        const struct {
+            const char* nombre;
+            QRect sitio;
+            const char* texto; // nullptr: not a text control
+            int px;
+        } filas[] = {
+            {"Image1", {16, 16, 48, 104}, nullptr, 0},
+            {"Label1", {88, 8, 321, 25}, "¡Enhorabuena!. Te has pasado el juego", 16},
+            {"Label2", {80, 40, 329, 57}, "", 11},
+            {"Label3", {80, 112, 65, 17}, "FIN", 16},
+            {"Command1", {344, 104, 73, 25}, "Fin", 11},
+        };
+        for (const auto& f : filas) {
+            QWidget* w = hijo(&y, f.nombre);
+            QVERIFY2(w, f.nombre);
+            QVERIFY2(w->geometry() == f.sitio, f.nombre);
+            if (f.texto && *f.texto)
+                QVERIFY2(w->property("text").toString() == QString::fromUtf8(f.texto), f.nombre);
+            if (f.px)
+                QVERIFY2(w->font().pixelSize() == f.px, f.nombre);
+            // Only the button takes the focus.
+            QVERIFY2((w->focusPolicy() != Qt::NoFocus) == w->inherits("QPushButton"), f.nombre);
+        }
 
-    void textoFinal() {
-        YasTa y;
+        // The closing text, whole, inside its label.
         auto* label = hijo<QLabel>(&y, "Label2");
+        QCOMPARE(label->text(), YasTa::textoFinal());
         QVERIFY(label->wordWrap());
         const QString t = label->text();
         QVERIFY(t.contains(QStringLiteral("30 euros")));
@@ -76,71 +79,119 @@ class TestYasTa : public QObject {
         QVERIFY(ocupa.width() <= label->width());
     }
 
-    // The winning command opens the end window modally over the game; every way out of it
-    // ends the program and the game never goes on.
+    // The winning command opens the end window modally over the game once its handler has
+    // returned; every way out of it ends the program once, and the game never goes on. Alt with
+    // Return or Enter (the game window's full-screen key) does nothing there.
     void fin_data() {
         QTest::addColumn<int>("como");
-        QTest::newRow("Fin") << 0;
-        QTest::newRow("espacio") << 1;
-        QTest::newRow("cerrar") << 2;
-        QTest::newRow("escape") << 3;
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("antes"); // a key with Alt that must do nothing first; 0 for none
+        const int teclado = Qt::KeypadModifier;
+        QTest::newRow("Fin con el ratón") << int(Raton) << 0 << 0 << 0;
+        QTest::newRow("espacio") << int(Tecla) << int(Qt::Key_Space) << 0 << 0;
+        QTest::newRow("Intro") << int(Tecla) << int(Qt::Key_Return) << 0 << 0;
+        QTest::newRow("Enter") << int(Tecla) << int(Qt::Key_Enter) << teclado << 0;
+        QTest::newRow("Esc") << int(Tecla) << int(Qt::Key_Escape) << 0 << 0;
+        QTest::newRow("la caja de cerrar") << int(Cierre) << 0 << 0 << 0;
+        QTest::newRow("Alt+Intro no; Intro sí")
+            << int(Tecla) << int(Qt::Key_Return) << 0 << int(Qt::Key_Return);
+        QTest::newRow("Alt+Enter no; Enter sí")
+            << int(Tecla) << int(Qt::Key_Enter) << teclado << int(Qt::Key_Enter);
+        QTest::newRow("Alt+Intro no; espacio sí")
+            << int(Tecla) << int(Qt::Key_Space) << 0 << int(Qt::Key_Return);
     }
     void fin() {
         QFETCH(int, como);
-        Primero primero;
-        primero.show();
-        clic(hijo(&primero, "Command1"));
-        Juego* juego = primero.juego();
-        QVERIFY(QTest::qWaitForWindowExposed(juego));
-        Partida& p = juego->partida();
-        cambiarPantalla(p, 7, 120, 1340, Dibujo::Prota1);
-        p.ventas = 2;
-        p.resultado = {"algo"};
-        juego->avanzarReloj(0);
+        QFETCH(int, tecla);
+        QFETCH(int, mods);
+        QFETCH(int, antes);
+
+        // In the shop with both sales made and a reply still shown.
+        Estado desde = enEscena(7, {"5 Centimos", "Destornillador", "20 Euros", "10 Euros"});
+        desde.ventas = 2;
+        desde.resultado = {"algo"};
+        std::unique_ptr<Juego> juego(abrirJuego(desde));
+        const Partida& p = juego->partida();
+        QCOMPARE(hijo<QListWidget>(juego.get(), "resultado")->count(), 1);
+
+        // Runs once the game window's handler of the winning press has returned (slots run in
+        // the order they were connected): the end window must be up by then, not shown and
+        // taken down by a loop nested in the handler. Should such a loop run, the watchdog
+        // takes the window down after a while, so the fault fails here instead of hanging.
+        bool devuelto = false, arriba = false;
+        connect(hijo<Imagen>(juego.get(), "Tendero"), &Imagen::pulsado, this, [&] {
+            devuelto = true;
+            arriba = juego->yasta() && juego->yasta()->isVisible() && !salida::terminado();
+        });
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        connect(&guardia, &QTimer::timeout, this, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && !devuelto)
+                m->hide();
+        });
+        guardia.start(3000);
+        clic(hijo(juego.get(), "hablar"));
+        clic(hijo(juego.get(), "Tendero"));
+        guardia.stop();
+        QVERIFY(devuelto);
+        QVERIFY(arriba);
+
+        YasTa* y = juego->yasta();
+        QVERIFY(y);
+        QVERIFY(y->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), y);
+        QCOMPARE(y->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(y->parentWidget(), juego.get());
+        QVERIFY(juego->isVisible());
+        QCOMPARE(y->focusWidget(), hijo(y, "Command1"));
+        QVERIFY(p.terminado());
+        QVERIFY(!salida::terminado());
+        // Behind it the game stands still: the command's answer shown, nothing ticking.
+        QCOMPARE(QString::fromStdString(p.acciones()), QStringLiteral("Hablar con Tendero"));
+        QCOMPARE(hijo<QLabel>(juego.get(), "acciones")->text(),
+                 QStringLiteral("Hablar con Tendero"));
+        QVERIFY(p.estado().resultado.empty());
+        QCOMPARE(hijo<QListWidget>(juego.get(), "resultado")->count(), 0);
+        QVERIFY(!p.estado().reloj.algunoActivo());
+        QVERIFY(!juego->bombaArmada());
+        // The game window takes no input while it is up, nor does time move it.
+        clic(hijo(juego.get(), "Mirar"));
+        juego->avanzarReloj(1000);
+        QCOMPARE(QString::fromStdString(p.acciones()), QStringLiteral("Hablar con Tendero"));
+        QCOMPARE(hijo<QLabel>(juego.get(), "acciones")->text(),
+                 QStringLiteral("Hablar con Tendero"));
+
+        if (antes) {
+            QTest::keyClick(y->windowHandle(), Qt::Key(antes),
+                            Qt::AltModifier | Qt::KeyboardModifiers(mods));
+            QCoreApplication::processEvents();
+            QVERIFY(!salida::terminado());
+            QVERIFY(y->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), y);
+            QVERIFY(juego->isVisible());
+            QVERIFY(!juego->isFullScreen());
+        }
 
         ContadorCierres cierres;
         juego->installEventFilter(&cierres);
-        primero.installEventFilter(&cierres);
-        bool modal = false, delante = false, foco = false, bloqueado = false, quieto = false;
-        // Runs inside the end window's modal loop.
-        std::function<void()> dentro = [&] {
-            YasTa* y = juego->yasta();
-            if (!y || !y->isVisible()) { // not open yet: look again on the next turn of the loop
-                QTimer::singleShot(0, dentro);
-                return;
-            }
-            modal = QApplication::activeModalWidget() == y &&
-                    y->windowModality() == Qt::ApplicationModal;
-            delante = y->isVisible() && juego->isVisible() && y->parentWidget() == juego;
-            foco = y->focusWidget() == hijo(y, "Command1");
-            quieto = p.resultado.empty() && !p.reloj.algunoActivo() &&
-                     hijo<QListWidget>(juego, "resultado")->count() == 0;
-            clic(hijo(juego, "Mirar"));
-            bloqueado = p.acciones == "Hablar con Tendero";
-            switch (como) {
-            case 0: clic(hijo(y, "Command1")); break;
-            case 1: QTest::keyClick(y->windowHandle(), Qt::Key_Space); break;
-            case 2: y->close(); break;
-            case 3: QTest::keyClick(y->windowHandle(), Qt::Key_Escape); break;
-            }
-        };
+        y->installEventFilter(&cierres);
         const int rc = enBucle([&] {
-            QTimer::singleShot(0, dentro);
-            clic(hijo(juego, "hablar"));
-            clic(hijo(juego, "Tendero"));
+            switch (como) {
+            case Raton: clic(hijo(y, "Command1")); break;
+            case Tecla:
+                QTest::keyClick(y->windowHandle(), Qt::Key(tecla), Qt::KeyboardModifiers(mods));
+                break;
+            case Cierre: y->close(); break;
+            }
         });
         QCOMPARE(rc, 0);
-        QVERIFY(modal);
-        QVERIFY(delante);
-        QVERIFY(foco);
-        QVERIFY(quieto);
-        QVERIFY(bloqueado);
         QVERIFY(salida::terminado());
         QVERIFY(!juego->isVisible());
-        QVERIFY(!juego->yasta()->isVisible());
-        QVERIFY(!primero.isVisible());
-        QCOMPARE(cierres.cierres, 0);
-        QCOMPARE(QString::fromStdString(p.acciones), QStringLiteral("Hablar con Tendero"));
+        QVERIFY(!y->isVisible());
+        // Only the close box's own close event; no window closed again by the ending.
+        QCOMPARE(cierres.cierres, como == Cierre ? 1 : 0);
+        QCOMPARE(QString::fromStdString(p.acciones()), QStringLiteral("Hablar con Tendero"));
     }
 };
 

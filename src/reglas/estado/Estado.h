@@ -2,13 +2,15 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // Everything a game in progress holds: the story's variables, what the game window's controls
-// show and the four timers. The concerns beside this folder change it; none keeps state of its own.
+// show and the four timers. The concerns beside this folder change it; none keeps state of its
+// own. The scene's picture and the characters shown follow from pantalla and are not kept.
 #include "estado/Dibujo.h"
 #include "estado/Entero.h"
 #include "estado/Reloj.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,18 @@ struct Sprite {
     float left = 1200;
     float top = 2400;
     Dibujo dibujo = Dibujo::Ninguno;
+
+    bool operator==(const Sprite&) const = default;
+};
+
+// The sentence being built, as data: the verb and the things chosen for it, each by its name in
+// the script's tables. What the sentence line shows is made from this; nothing reads it back.
+struct Frase {
+    std::optional<Verbo> verbo; // none: the line is empty
+    std::vector<std::string> cosas;
+    bool con = false; // "con" follows the first thing
+
+    bool operator==(const Frase&) const = default;
 };
 
 struct Estado {
@@ -45,21 +59,17 @@ struct Estado {
     Entero permitirCon = 0;
 
     // --- what the controls show ---
-    std::string acciones;               // the sentence line, the only store of the sentence
+    Frase frase;                        // the sentence line
     std::string muestra;                // name of the thing under the pointer
     std::vector<std::string> objetos;   // the inventory list
     std::vector<std::string> resultado; // the reply list, one line per entry
-    Dibujo escena = Dibujo::Ninguno;    // picture of the scene area Image1
     Sprite prota;                       // Image3
     Dibujo perro = Dibujo::Ninguno;     // picture of the dog image Perro
-    std::array<bool, NumeroDePersonajes> visible{}; // character images shown
     Reloj reloj;
 
     // Set by the winning command. The window opens the end window once the command's handler
     // has returned, so no event loop ever runs inside a call of the rules.
     bool terminado = false;
-
-    bool esVisible(Personaje p) const { return visible[static_cast<std::size_t>(p)]; }
 };
 
 } // namespace brunzo

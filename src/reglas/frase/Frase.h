@@ -7,18 +7,14 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace brunzo {
 
-// What a verb writes into the sentence line and how many names it takes.
-struct FichaVerbo {
-    std::string_view prefijo;
-    Entero objetos;
-};
+// How many things a verb takes: "Usar" two, joined by "con"; the others one.
+constexpr Entero objetosDeVerbo(Verbo v) { return v == Verbo::Usar ? 2 : 1; }
 
 // A verb button: starts a new sentence and clears the replies.
-void elegirVerbo(Estado& e, const FichaVerbo& v);
+void elegirVerbo(Estado& e, Verbo v);
 
 // "Limpiar": the sentence line and the reply list empty.
 void limpiar(Estado& e);
@@ -28,5 +24,8 @@ void limpiar(Estado& e);
 bool completarFrase(Estado& e, const std::function<std::string()>& nombre);
 void agregarCon(Estado& e);
 void terminarFrase(Estado& e);
+
+// The sentence as the script's keys spell it, in capitals: "USAR VASO CON CHUCHO ASQUEROSO".
+std::string claveDeFrase(const Frase& f);
 
 } // namespace brunzo

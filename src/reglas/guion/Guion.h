@@ -84,10 +84,9 @@ inline Accion fin() { return {Accion::Tipo::Fin, {}, {}, {}}; }
 
 } // namespace guion
 
-// The nine entries that answer in every scene, tried first.
+// The nine entries that answer in every scene, tried first. A scene's own entries are found
+// through its row in Escenas.h.
 const Tabla& guionTodas();
-// The entries of one scene, 1 to 8; an empty table for any other number.
-const Tabla& guionEscena(int pantalla);
 
 // One function per scene, each in the file of its scene pair.
 const Tabla& guionUno();

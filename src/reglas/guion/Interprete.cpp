@@ -2,10 +2,10 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "guion/Interprete.h"
 
-#include "frase/Texto.h"
+#include "frase/Frase.h"
+#include "guion/Escenas.h"
 #include "guion/Guion.h"
 #include "guion/Inventario.h"
-#include "guion/Lugares.h"
 #include "guion/Textos.h"
 
 #include <array>
@@ -65,7 +65,7 @@ const Entrada* buscar(Estado& p, const Tabla& tabla, const std::string& clave) {
 } // namespace
 
 void ejecutarAccion(Estado& e, FuenteAzar& azar) {
-    const std::string clave = mayusculas(e.acciones);
+    const std::string clave = claveDeFrase(e.frase);
     const Entrada* entrada = buscar(e, guionTodas(), clave);
     if (!entrada)
         entrada = buscar(e, guionEscena(e.pantalla), clave);
@@ -84,16 +84,15 @@ void negativaAlAzar(Estado& e, FuenteAzar& azar) {
 }
 
 void cambiarPantalla(Estado& e, Entero destino, float left, float top, Dibujo marco) {
-    if (e.pantalla == 2)
+    const Escena* antes = escena(e.pantalla);
+    const Escena* despues = escena(destino);
+    if (antes && antes->conPerro())
         e.reloj.desactivar(Temporizador::TimerPerro);
-    for (const FichaPersonaje& f : personajes())
-        e.visible[static_cast<std::size_t>(f.personaje)] = f.escena == destino;
-    if (destino == 2) {
+    if (despues && despues->conPerro()) {
         e.reloj.activar(Temporizador::TimerPerro);
         e.perro = Dibujo::Chucho1;
     }
     e.pantalla = destino;
-    e.escena = fondoDeEscena(destino);
     e.reloj.desactivar(Temporizador::Timer1);
     e.reloj.desactivar(Temporizador::TimerAndando);
     e.reloj.desactivar(Temporizador::AndandoAtras);

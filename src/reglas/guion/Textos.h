@@ -1,27 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// The story's words that are not lines of a scene: what each verb writes into the sentence line,
-// the refusals, the first item, the answer to an item carried twice, and what the pictures show
-// told in words: the places and the dog at work. The scene lines live in the
-// Guion*.cpp tables, the names of the hotspots and characters in Lugares.cpp.
+// Every word the player reads that is not a line of a scene: the verbs and the sentence line, the
+// refusals, the first item, the windows' captions, names and descriptions, the premise and the
+// ending. The scene lines live in the Guion*.cpp tables, the names of the hotspots in
+// Escenas.cpp and of the characters in Personajes.cpp.
 #include "estado/Estado.h"
-#include "frase/Frase.h"
+#include "guion/Nombres.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace brunzo::textos {
 
-inline constexpr std::array<FichaVerbo, 5> verbos{{
-    {"Mirar ", 1},
-    {"Coger ", 1},
-    {"Usar ", 2},
-    {"Ir a ", 1},
-    {"Hablar con ", 1},
-}};
+// What each verb writes into the sentence line, and its button's caption.
+inline constexpr std::array<std::string_view, 5> prefijos{"Mirar ", "Coger ", "Usar ", "Ir a ",
+                                                          "Hablar con "};
+inline constexpr std::array<std::string_view, 5> botonesDeVerbo{"Mirar", "Coger", "Usar", "Ir a",
+                                                                "Hablar"};
+// What the verbs' buttons are to an assistive tool.
+inline constexpr std::array<std::string_view, 5> verbosAccesibles{"Mirar", "Coger", "Usar", "Ir a",
+                                                                  "Hablar con"};
+inline constexpr std::string_view con = " con ";
 
-inline const FichaVerbo& verbo(Verbo v) { return verbos[static_cast<std::size_t>(v)]; }
+inline std::string_view prefijo(Verbo v) { return prefijos[static_cast<std::size_t>(v)]; }
+
+// The sentence line as it shows a sentence: "Usar Vaso con Chucho Asqueroso".
+inline std::string textoFrase(const Frase& f) {
+    if (!f.verbo)
+        return {};
+    std::string r(prefijo(*f.verbo));
+    for (std::size_t i = 0; i < f.cosas.size(); ++i) {
+        r += f.cosas[i];
+        if (i == 0 && f.con)
+            r += con;
+    }
+    return r;
+}
 
 // One of these answers a sentence that no entry of the script knows.
 inline constexpr std::array<std::string_view, 5> negativas{
@@ -38,24 +54,54 @@ inline constexpr std::string_view primerObjeto = "5 Centimos";
 // Taking an item that is already carried.
 inline constexpr std::string_view yaLoTengo = "Mejor no.";
 
-// What each scene is, by pantalla 1 to 8, for those who cannot see the picture.
-inline constexpr std::array<std::string_view, 8> lugares{
-    "La calle de la farola",
-    "El callejón del chucho",
-    "La entrada del bar",
-    "Detrás del bar",
-    "Dentro del bar",
-    "El cuarto de atrás del bar",
-    "La tienda de calzoncillos",
-    "La calle del vendedor",
-};
-
-inline std::string_view lugar(int pantalla) {
-    return pantalla >= 1 && pantalla <= 8 ? lugares[static_cast<std::size_t>(pantalla - 1)]
-                                          : std::string_view{};
-}
-
 // What the dog does while it shows its second pose, for those who cannot see it.
 inline constexpr std::string_view perroMeando = "Está meando";
+
+// --- the title window ---
+inline constexpr std::string_view tituloPrimero = "El Tío Brunzo";
+inline constexpr std::string_view rotuloPrimero = "\" EL TÍO BRUNZO \"";
+inline constexpr std::string_view portada = "Portada";
+inline constexpr std::string_view jugar = "Jugar";
+inline constexpr std::string_view historia = "Historia";
+inline constexpr std::string_view salir = "Salir";
+inline constexpr std::string_view textoHistoria =
+    "Eres un vagabundo sin un céntimo en el bolsillo y te acabas de cagar encima. Ahora el culo "
+    "te pica como si te hubieras sentado en un hormiguero. Para acabar con este sufrimiento "
+    "tendrás que reunir, como sea, el dinero para unos calzoncillos nuevos. ¿Estás preparado "
+    "para la aventura?.";
+
+// --- the game window ---
+inline constexpr std::string_view tituloJuego = "El tío Brunzo";
+inline constexpr std::string_view escena = "Escena"; // the scene area before it shows a place
+inline constexpr std::string_view bajoElRaton = "Lo que hay bajo el ratón";
+inline constexpr std::string_view frase = "Frase";
+inline constexpr std::string_view creditos =
+    "Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene.";
+inline constexpr std::string_view web = "www.tiobrunzo.example";
+inline constexpr std::string_view rotuloJuego = "El tío Brunzo";
+inline constexpr std::string_view protagonista = "Tío Brunzo";
+inline constexpr std::string_view inventario = "Inventario";
+inline constexpr std::string_view respuestas = "Respuestas";
+inline constexpr std::string_view limpiarBoton = "Limpiar";
+inline constexpr std::string_view menu = "Menú";
+// What a key does, told to an assistive tool; %1 is the key.
+inline constexpr std::string_view tecla = "Tecla %1";
+inline constexpr std::string_view teclasLimpiar = "Tecla Retroceso o Supr";
+// Told when items enter the inventory; %1 is their names.
+inline constexpr std::string_view nuevoEnInventario = "Nuevo en el inventario: %1";
+
+// --- the end window ---
+inline constexpr std::string_view tituloFin = "Fin del Juego";
+inline constexpr std::string_view figuraFin = "El Tío Brunzo";
+inline constexpr std::string_view enhorabuena = "¡Enhorabuena!. Te has pasado el juego";
+inline constexpr std::string_view rotuloFin = "FIN";
+inline constexpr std::string_view fin = "Fin";
+inline constexpr std::string_view finAccesible = "Fin del juego";
+inline std::string textoFinal() {
+    return "Has reunido los 30 euros y te has comprado unos calzoncillos de peluche marca " +
+           nombres::calzoncillosPeluche +
+           ". Ahora el Tío Brunzo puede tirarse pedos en paz sin que su culo sufra con los "
+           "viejos calzoncillos cagados (vaya chorrada de final, ¿no?).";
+}
 
 } // namespace brunzo::textos

@@ -11,20 +11,6 @@ namespace {
 
 constexpr float limiteIzquierdo = 600;
 
-std::optional<float> limiteDerecho(int pantalla) {
-    switch (pantalla) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6: return 7500.0f;
-    case 5: return 3500.0f;
-    case 7:
-    case 8: return 5500.0f;
-    default: return std::nullopt;
-    }
-}
-
 constexpr float paso = 30;
 
 } // namespace
@@ -38,8 +24,7 @@ void iniciarPaseo(Estado& e, Entero destino) {
 
 // Each test reads the edge afresh, and the target and the limit are tested one after the other
 // in the same tick: a step that passes both ends on the limit.
-void tickTimer1(Estado& e) {
-    const std::optional<float> derecho = limiteDerecho(e.pantalla);
+void tickTimer1(Estado& e, std::optional<float> derecho) {
     if (!derecho)
         return;
     const float l = e.prota.left;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// A game in progress as the game window sees it: the whole state, and one call for each thing
-// the player can do. Each call hands the work to the concern it belongs to: the sentence line,
-// the walk, the story.
+// A game in progress as the game window sees it: a read-only view of its state, and one call for
+// each thing the player can do. Each call hands the work to the concern it belongs to (the
+// sentence line, the walk, the story) and returns what it changed.
 #include "estado/Estado.h"
 #include "guion/Azar.h"
+#include "partida/Cambios.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,27 +15,50 @@
 
 namespace brunzo {
 
-class Partida : public Estado {
+struct Escena;
+
+// Lets the clock of a game's state run `ms` milliseconds, firing each due tick at its concern.
+void correrReloj(Estado& e, std::int64_t ms);
+
+class Partida {
   public:
-    // Without a source the refusals are drawn from the time of day.
+    // A new game, loaded: the first scene, the coin in the pocket. Without a source the refusals
+    // are drawn from the time of day.
     explicit Partida(FuenteAzar* azar = nullptr);
+    // A game going on from `desde`, for tests and tools that start mid-story.
+    Partida(const Estado& desde, FuenteAzar* azar);
+    // The state of a new game.
+    static Estado inicial();
+    Partida(const Partida&) = delete;
+    Partida& operator=(const Partida&) = delete;
 
-    FuenteAzar& azar() { return *azar_; }
+    const Estado& estado() const { return e_; }
+    // What follows from the state: the scene's row (nullptr for none), its picture, who is shown,
+    // the sentence line's text.
+    const Escena* escena() const;
+    Dibujo fondo() const;
+    bool visible(Personaje p) const;
+    std::string acciones() const;
+    bool terminado() const { return e_.terminado; }
 
-    void cargar();                           // the window's load steps
-    void limpiar();                          // "Limpiar"
-    void pulsarVerbo(Verbo v);               // a verb button
-    void moverSobreEscena(float x, float y); // mouse move over Image1, twips of Image1
-    void pulsarEscena(float x, float y);     // mouse down on Image1
-    void moverSobrePersonaje(Personaje p);   // mouse move over a character image
-    void pulsarPersonaje(Personaje p);       // mouse down on a character image
-    void pulsarObjeto(int indice);           // click on inventory entry `indice`
-    void avanzar(std::int64_t ms);           // lets the clock run, firing timer ticks
+    const Cambios& limpiar();                          // "Limpiar"
+    const Cambios& pulsarVerbo(Verbo v);               // a verb button
+    const Cambios& moverSobreEscena(float x, float y); // mouse move over Image1, its twips
+    const Cambios& pulsarEscena(float x, float y);     // mouse down on Image1
+    const Cambios& moverSobrePersonaje(Personaje p);   // mouse move over a character image
+    const Cambios& pulsarPersonaje(Personaje p);       // mouse down on a character image
+    const Cambios& pulsarObjeto(int indice);           // click on inventory entry `indice`
+    const Cambios& avanzar(std::int64_t ms);           // lets the clock run, firing ticks
 
   private:
+    // Runs one entry point and records what it changed. A sum beyond 16 bits ends only that
+    // call: what it had already done stays done.
+    template <class F> const Cambios& registrar(F&& llamada);
     // Runs the sentence once a click has completed it.
     void completar(const std::function<std::string()>& nombre);
 
+    Estado e_;
+    Cambios cambios_;
     std::unique_ptr<FuenteAzar> azarPropio_;
     FuenteAzar* azar_;
 };

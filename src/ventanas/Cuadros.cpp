@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
+#include "ventanas/Cuadros.h"
+
+#include "ventanas/Disposicion.h"
+#include "ventanas/Escala.h"
+#include "ventanas/Estilo.h"
+
+#include <thread>
+
+namespace brunzo {
+
+namespace {
+
+// The scene area shows the 601 x 273 scenes stretched to its own pixels.
+QSize tamanoEscena() {
+    const disposicion::Sitio& s = disposicion::sitio(disposicion::controlesJuego, "Image1");
+    return {s.width / TwipsPorPixel, s.height / TwipsPorPixel};
+}
+
+// Above 1x a picture must leave room for the window's own drawing surface, or there would be
+// nothing to show it in.
+QSize marcoEnMemoria(qreal dpr) { return estilo::enPixeles(disposicion::juego).size() * dpr; }
+
+bool varios() { return std::thread::hardware_concurrency() > 1; }
+
+} // namespace
+
+std::vector<PedidoDibujo> Cuadros::pedidos(bool conTela) {
+    std::vector<PedidoDibujo> r;
+    if (conTela)
+        r.push_back({Dibujo::Tela, {}});
+    for (const FichaDibujo& f : fichasDeDibujos)
+        if (esFondoDeEscena(f.dibujo))
+            r.push_back({f.dibujo, tamanoEscena()});
+    // The rest but the other windows' pictures.
+    for (const FichaDibujo& f : fichasDeDibujos) {
+        switch (f.dibujo) {
+        case Dibujo::Ninguno:
+        case Dibujo::Portada:
+        case Dibujo::Despedida:
+        case Dibujo::Icono:
+        case Dibujo::Tela: continue;
+        default:
+            if (!esFondoDeEscena(f.dibujo))
+                r.push_back({f.dibujo, {}});
+        }
+    }
+    return r;
+}
+
+std::unique_ptr<Encargo> Cuadros::encargar(qreal dpr, bool ayudante) {
+    return std::make_unique<Encargo>(pedidos(), dpr, ayudante, marcoEnMemoria(dpr),
+                                     escala::factor());
+}
+
+Cuadros::Cuadros(qreal dpr, Encargo* hechos) {
+    // Pictures painted for another pixel ratio or zoom would show blurred or oversized.
+    std::unique_ptr<Encargo> propios;
+    if (!hechos || hechos->dpr() != dpr || hechos->zoom() != escala::factor()) {
+        propios = std::make_unique<Encargo>(pedidos(), dpr, varios(), marcoEnMemoria(dpr),
+                                            escala::factor());
+        hechos = propios.get();
+    }
+    guardar(*hechos);
+    tela_ = pixmap(Dibujo::Tela);
+}
+
+Cuadros::~Cuadros() = default;
+
+void Cuadros::esperar(Dibujo d) {
+    if (pendientes_ && esFondoDeEscena(d) && pixmap(d).isNull()) {
+        const std::unique_ptr<Encargo> encargo = std::move(pendientes_);
+        guardar(*encargo);
+    }
+}
+
+void Cuadros::guardar(Encargo& hechos) {
+    std::vector<QPixmap> pixmaps = hechos.tomar();
+    const std::vector<PedidoDibujo>& p = hechos.pedidos();
+    for (std::size_t i = 0; i < p.size() && i < pixmaps.size(); ++i)
+        dibujos_[static_cast<std::size_t>(p[i].dibujo)] = std::move(pixmaps[i]);
+}
+
+void Cuadros::cambiarEscala(qreal dpr, Dibujo enVista) {
+    // The holders let their pictures go first, so only the ones on show are kept twice.
+    pendientes_.reset(); // a new step before the last one's scenes were done
+    for (QPixmap& d : dibujos_)
+        if (d.cacheKey() != tela_.cacheKey())
+            d = QPixmap();
+    std::vector<PedidoDibujo> ahora, luego;
+    for (const PedidoDibujo& p : pedidos(false))
+        (esFondoDeEscena(p.dibujo) && p.dibujo != enVista ? luego : ahora).push_back(p);
+    Encargo ya(std::move(ahora), dpr, varios(), marcoEnMemoria(dpr), escala::factor());
+    guardar(ya);
+    pendientes_ = std::make_unique<Encargo>(std::move(luego), dpr, true, marcoEnMemoria(dpr),
+                                            escala::factor());
+}
+
+} // namespace brunzo
