@@ -10,9 +10,8 @@ endif()
 
 # brunzo_fuente(<var> <fontconfig pattern> <file name> <Debian package>)
 # Sets <var> to the file fontconfig picks for the pattern. fontconfig answers every pattern with
-# some font, so a missing font shows as another file name. The copyright notice of the package
-# that holds the file joins the global property BRUNZO_LICENCIAS_FUENTES as "package|notice", so
-# the notice can be installed with the game.
+# some font, so a missing font shows as another file name. Their licences and copyright lines
+# are in paquete/copyright.
 function(brunzo_fuente var patron archivo paquete)
   execute_process(
     COMMAND ${BRUNZO_FC_MATCH} --format=%{file} "${patron}"
@@ -26,24 +25,6 @@ function(brunzo_fuente var patron archivo paquete)
       "\"${ruta}\" instead. Install the Debian package ${paquete}.")
   endif()
   set(${var} "${ruta}" PARENT_SCOPE)
-
-  # The package that really holds the file, when dpkg knows it; otherwise the expected one.
-  set(dueno "${paquete}")
-  execute_process(
-    COMMAND dpkg-query -S "${ruta}"
-    OUTPUT_VARIABLE linea
-    RESULT_VARIABLE resultado
-    ERROR_QUIET)
-  if(resultado EQUAL 0 AND linea MATCHES "^([^:,]+)(:[^:]+)?: ")
-    set(dueno "${CMAKE_MATCH_1}")
-  endif()
-  set(nota "/usr/share/doc/${dueno}/copyright")
-  if(NOT EXISTS "${nota}")
-    message(FATAL_ERROR
-      "The licence note of the font ${archivo} (${nota}) is missing. Install the Debian package "
-      "${dueno}.")
-  endif()
-  set_property(GLOBAL APPEND PROPERTY BRUNZO_LICENCIAS_FUENTES "${dueno}|${nota}")
 endfunction()
 
 # The tool that copies a font under a family name of the game's own (renombrar_fuente.cpp).
