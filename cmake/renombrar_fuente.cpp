@@ -205,7 +205,8 @@ int main(int argc, char* argv[]) {
         const Bytes f{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
         const Bytes s = renombrar(f, argv[3]);
         std::ofstream salida(argv[2], std::ios::binary | std::ios::trunc);
-        salida.write(reinterpret_cast<const char*>(s.data()), static_cast<std::streamsize>(s.size()));
+        salida.write(reinterpret_cast<const char*>(s.data()),
+                     static_cast<std::streamsize>(s.size()));
         if (!salida.flush())
             throw std::string("cannot write ") + argv[2];
     } catch (const std::string& que) {

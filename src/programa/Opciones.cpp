@@ -72,6 +72,7 @@ struct OpcionDeQt {
     std::string_view nombre;
     bool conValor;
 };
+// clang-format off
 constexpr OpcionDeQt opcionesDeQt[] = {
     {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
     {"plugin", true},       {"qwindowgeometry", true},    {"geometry", true},
@@ -82,6 +83,7 @@ constexpr OpcionDeQt opcionesDeQt[] = {
     {"testability", false}, {"nograb", false},            {"dograb", false},
     {"sync", false},
 };
+// clang-format on
 
 // QCommandLineParser words its errors in English, and names an unknown option without its
 // dashes; with no application object there is no translator to ask.
@@ -99,7 +101,8 @@ QString enCastellano(const QCommandLineParser& parser, const QStringList& argume
         }
         return QStringLiteral("no conozco la opción «%1».").arg(escrita);
     }
-    static const QRegularExpression valor(QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
+    static const QRegularExpression valor(
+        QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
     if (const auto m = valor.match(parser.errorText()); m.hasMatch())
         return (m.captured(1) == QLatin1String("Missing")
                     ? QStringLiteral("falta el valor de «%1».")
@@ -202,12 +205,11 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
     if (parser.isSet(version))
         return {0,
                 nombre + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
-                    QStringLiteral(
-                        "\nCopyright (C) 2026 Brunzo Producciones\n"
-                        "Licencia GPLv3+: GNU GPL versión 3 o posterior "
-                        "<https://gnu.org/licenses/gpl.html>.\n"
-                        "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
-                        "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"),
+                    QStringLiteral("\nCopyright (C) 2026 Brunzo Producciones\n"
+                                   "Licencia GPLv3+: GNU GPL versión 3 o posterior "
+                                   "<https://gnu.org/licenses/gpl.html>.\n"
+                                   "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
+                                   "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"),
                 {}};
     for (const Opcion& o : opcionesDelJuego()) {
         if (!parser.isSet(o.linea))

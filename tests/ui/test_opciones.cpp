@@ -43,7 +43,8 @@ class TestOpciones : public QObject {
         const QStringList version{
             QStringLiteral("brunzo %1\nCopyright (C) 2026 Brunzo Producciones\n")
                 .arg(QCoreApplication::applicationVersion()),
-            "\nLicencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n",
+            "\nLicencia GPLv3+: GNU GPL versión 3 o posterior "
+            "<https://gnu.org/licenses/gpl.html>.\n",
             "\nNo hay NINGUNA GARANTÍA"};
         QTest::newRow("nothing") << QStringList{} << -1 << QStringList{} << QStringList{};
         QTest::newRow("--help") << QStringList{"--help"} << 0 << ayuda << QStringList{};
@@ -61,17 +62,17 @@ class TestOpciones : public QObject {
             << QStringList{"--nada=3"} << 2 << QStringList{} << QStringList{"«--nada»"};
         QTest::newRow("unknown after help")
             << QStringList{"--help", "--nada"} << 2 << QStringList{} << QStringList{"«--nada»"};
-        QTest::newRow("value missing")
-            << QStringList{"--escala"} << 2 << QStringList{} << QStringList{"falta el valor de «--escala»"};
+        QTest::newRow("value missing") << QStringList{"--escala"} << 2 << QStringList{}
+                                       << QStringList{"falta el valor de «--escala»"};
         // The size takes a point or a comma, in any locale; anything else is refused.
-        QTest::newRow("size with a point") << QStringList{"--escala", "1.5"} << -1 << QStringList{}
-                                           << QStringList{};
-        QTest::newRow("size with a comma") << QStringList{"--escala=1,5"} << -1 << QStringList{}
-                                           << QStringList{};
-        QTest::newRow("size out of range") << QStringList{"--escala", "9"} << 2 << QStringList{}
-                                           << QStringList{"--escala", "«9»"};
-        QTest::newRow("size with both") << QStringList{"--escala", "1,5.0"} << 2 << QStringList{}
-                                        << QStringList{"«1,5.0»"};
+        QTest::newRow("size with a point")
+            << QStringList{"--escala", "1.5"} << -1 << QStringList{} << QStringList{};
+        QTest::newRow("size with a comma")
+            << QStringList{"--escala=1,5"} << -1 << QStringList{} << QStringList{};
+        QTest::newRow("size out of range")
+            << QStringList{"--escala", "9"} << 2 << QStringList{} << QStringList{"--escala", "«9»"};
+        QTest::newRow("size with both")
+            << QStringList{"--escala", "1,5.0"} << 2 << QStringList{} << QStringList{"«1,5.0»"};
         QTest::newRow("value to a switch") << QStringList{"--version=2"} << 2 << QStringList{}
                                            << QStringList{"«--version»", "no lleva valor"};
         QTest::newRow("options after --")
@@ -132,15 +133,16 @@ class TestOpciones : public QObject {
             << QStringList{"-display", "--help", "-x"} << QStringList{"-x"};
         QTest::newRow("a name of Qt's as a value of the game's")
             << QStringList{"--escala", "platform"} << QStringList{"--escala", "platform"};
-        QTest::newRow("last without its value") << QStringList{"--help", "-platform"}
-                                                << QStringList{"--help"};
+        QTest::newRow("last without its value")
+            << QStringList{"--help", "-platform"} << QStringList{"--help"};
     }
 
     void opcionesDeQt() {
         QFETCH(QStringList, argumentos);
         QFETCH(QStringList, quedan);
         const QString programa = QStringLiteral("brunzo");
-        QCOMPARE(sinOpcionesDeQt(QStringList{programa} + argumentos), QStringList{programa} + quedan);
+        QCOMPARE(sinOpcionesDeQt(QStringList{programa} + argumentos),
+                 QStringList{programa} + quedan);
     }
 
     // The windows' fonts are the embedded faces, under families no system has; their weights
