@@ -74,13 +74,13 @@ struct OpcionDeQt {
 };
 // clang-format off
 constexpr OpcionDeQt opcionesDeQt[] = {
-    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},       {"qwindowgeometry", true},    {"geometry", true},
-    {"qwindowtitle", true}, {"title", true},              {"qwindowicon", true},
-    {"icon", true},         {"session", true},            {"display", true},
-    {"name", true},         {"style", true},              {"stylesheet", true},
-    {"qmljsdebugger", true}, {"reverse", false},          {"widgetcount", false},
-    {"testability", false}, {"nograb", false},            {"dograb", false},
+    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},        {"qwindowgeometry", true},    {"geometry", true},
+    {"qwindowtitle", true},  {"title", true},              {"qwindowicon", true},
+    {"icon", true},          {"session", true},            {"display", true},
+    {"name", true},          {"style", true},              {"stylesheet", true},
+    {"qmljsdebugger", true}, {"reverse", false},           {"widgetcount", false},
+    {"testability", false},  {"nograb", false},            {"dograb", false},
     {"sync", false},
 };
 // clang-format on
