@@ -10,9 +10,8 @@ endif()
 
 # brunzo_fuente(<var> <fontconfig pattern> <file name> <Debian package>)
 # Sets <var> to the file fontconfig picks for the pattern. fontconfig answers every pattern with
-# some font, so a missing font shows as another file name. The copyright notice of the package
-# that holds the file joins the global property BRUNZO_LICENCIAS_FUENTES as "package|notice", so
-# the notice can be installed with the game.
+# some font, so a missing font shows as another file name. Their licences and copyright lines
+# are in paquete/copyright.
 function(brunzo_fuente var patron archivo paquete)
   execute_process(
     COMMAND ${BRUNZO_FC_MATCH} --format=%{file} "${patron}"
@@ -26,22 +25,32 @@ function(brunzo_fuente var patron archivo paquete)
       "\"${ruta}\" instead. Install the Debian package ${paquete}.")
   endif()
   set(${var} "${ruta}" PARENT_SCOPE)
-
-  # The package that really holds the file, when dpkg knows it; otherwise the expected one.
-  set(dueno "${paquete}")
-  execute_process(
-    COMMAND dpkg-query -S "${ruta}"
-    OUTPUT_VARIABLE linea
-    RESULT_VARIABLE resultado
-    ERROR_QUIET)
-  if(resultado EQUAL 0 AND linea MATCHES "^([^:,]+)(:[^:]+)?: ")
-    set(dueno "${CMAKE_MATCH_1}")
-  endif()
-  set(nota "/usr/share/doc/${dueno}/copyright")
-  if(NOT EXISTS "${nota}")
-    message(FATAL_ERROR
-      "The licence note of the font ${archivo} (${nota}) is missing. Install the Debian package "
-      "${dueno}.")
-  endif()
-  set_property(GLOBAL APPEND PROPERTY BRUNZO_LICENCIAS_FUENTES "${dueno}|${nota}")
 endfunction()
+
+# The tool that copies a font under a family name of the game's own (renombrar_fuente.cpp).
+add_executable(renombrar_fuente ${CMAKE_CURRENT_LIST_DIR}/renombrar_fuente.cpp)
+set_target_properties(renombrar_fuente PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+# brunzo_fuente_propia(<var> <font file> <family> <file name>)
+# Sets <var> to a copy of <font file>, named <file name> in the build folder, whose family is
+# <family>. The game asks only for these families, which no system has, so what it draws is
+# always the embedded faces. The build checks with fontconfig that the copy reads as <family>.
+function(brunzo_fuente_propia var fuente familia archivo)
+  set(copia ${CMAKE_BINARY_DIR}/fuentes/${archivo})
+  add_custom_command(OUTPUT ${copia}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuentes
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+      $<TARGET_FILE:renombrar_fuente> ${fuente} ${copia}.tmp ${familia}
+    COMMAND ${CMAKE_COMMAND} -DFUENTE=${copia}.tmp -DFAMILIA=${familia} -DFC_SCAN=${BRUNZO_FC_SCAN}
+      -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ComprobarFuente.cmake
+    COMMAND ${CMAKE_COMMAND} -E rename ${copia}.tmp ${copia}
+    DEPENDS renombrar_fuente ${fuente} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ComprobarFuente.cmake
+    COMMENT "Embedding ${archivo} as the family ${familia}"
+    VERBATIM)
+  set(${var} ${copia} PARENT_SCOPE)
+endfunction()
+
+find_program(BRUNZO_FC_SCAN fc-scan)
+if(NOT BRUNZO_FC_SCAN)
+  message(FATAL_ERROR "fc-scan is missing: install the Debian package fontconfig.")
+endif()

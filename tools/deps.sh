@@ -23,6 +23,10 @@ if [ "${1:-}" = --pruebas ]; then
     para+=(
         [libgtest-dev]="tests: GoogleTest, the tests of the rules"
         [dpkg-dev]="tests: dpkg-shlibdeps, the dependencies of the Debian package"
+        [file]="tests: tells cpack which files of the package are programs"
+        [lintian]="tests: checks the Debian package as Debian checks its own"
+        [x11-utils]="tests: xprop and xwininfo, read the real window's class and icon"
+        [locales]="tests: the Spanish locale's source, where man looks for the Spanish page"
         [desktop-file-utils]="tests: desktop-file-validate, checks the menu entry"
         [appstream]="tests: appstreamcli, checks the software-centre entry"
         [man-db]="tests: man, checks the manual page"
@@ -32,8 +36,8 @@ if [ "${1:-}" = --pruebas ]; then
         [xvfb]="tests: a screen without a monitor, for the screen-reader test"
         [python3-pyatspi]="tests: the screen-reader side, which plays the whole game"
     )
-    paquetes+=(libgtest-dev dpkg-dev desktop-file-utils appstream man-db
-               at-spi2-core dbus dbus-x11 xvfb python3-pyatspi)
+    paquetes+=(libgtest-dev dpkg-dev file lintian desktop-file-utils appstream man-db locales
+               x11-utils at-spi2-core dbus dbus-x11 xvfb python3-pyatspi)
 fi
 
 faltan=()

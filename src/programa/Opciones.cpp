@@ -4,15 +4,16 @@
 
 #include "ventanas/Escala.h"
 
-#include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QTranslator>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <functional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Both come from CMake (paquete/CMakeLists.txt), so the version lives only in project().
@@ -39,7 +40,8 @@ template <typename T> auto poner(T Opciones::*campo, T valor) {
     };
 }
 
-// For the size: a number from 1 to 4, with a point or a comma ("1.5", "1,5").
+// For the size: a number from 1 to 4, with a point or a comma ("1.5", "1,5"), read the same in
+// every locale.
 auto tamano(std::optional<double> Opciones::*campo) {
     return [campo](const QString& valor, Opciones& o) {
         const std::optional<double> f = escala::leer(valor);
@@ -54,7 +56,8 @@ auto tamano(std::optional<double> Opciones::*campo) {
 const std::vector<Opcion>& opcionesDelJuego() {
     static const std::vector<Opcion> tabla{
         {{QStringLiteral("escala"),
-          QStringLiteral("Dibuja el juego N veces más grande, de 1 a 4 (1.5: al 150 %)."),
+          QStringLiteral("Dibuja el juego N veces más grande, de 1 a 4, con punto o "
+                         "coma (1.5 o 1,5: al 150 %)."),
           QStringLiteral("N")},
          tamano(&Opciones::escala)},
         {{QStringLiteral("pantalla-completa"), QStringLiteral("Juega a pantalla completa.")},
@@ -63,41 +66,88 @@ const std::vector<Opcion>& opcionesDelJuego() {
     return tabla;
 }
 
-// QCommandLineParser writes its headings and errors in English, through Qt's translation.
-class EnCastellano : public QTranslator {
-  public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* contexto, const char* texto, const char*, int) const override {
-        static const std::pair<const char*, const char*> textos[] = {
-            {"Options:", "Opciones:"},
-            {"Unknown option '%1'.", "no conozco la opción «%1»."},
-            {"Unknown options: %1.", "no conozco las opciones %1."},
-            {"Missing value after '%1'.", "falta el valor de «%1»."},
-            {"Unexpected value after '%1'.", "la opción «%1» no lleva valor."},
-        };
-        if (qstrcmp(contexto, "QCommandLineParser") != 0)
-            return {};
-        for (const auto& [ingles, castellano] : textos)
-            if (qstrcmp(texto, ingles) == 0)
-                return QString::fromUtf8(castellano);
-        return {};
-    }
+// Qt's own options, which QApplication takes out of the command line; they are left for it
+// before the game reads the rest. Qt takes them with one dash or two.
+struct OpcionDeQt {
+    std::string_view nombre;
+    bool conValor;
 };
+// clang-format off
+constexpr OpcionDeQt opcionesDeQt[] = {
+    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},        {"qwindowgeometry", true},    {"geometry", true},
+    {"qwindowtitle", true},  {"title", true},              {"qwindowicon", true},
+    {"icon", true},          {"session", true},            {"display", true},
+    {"name", true},          {"style", true},              {"stylesheet", true},
+    {"qmljsdebugger", true}, {"reverse", false},           {"widgetcount", false},
+    {"testability", false},  {"nograb", false},            {"dograb", false},
+    {"sync", false},
+};
+// clang-format on
+
+// QCommandLineParser words its errors in English, and names an unknown option without its
+// dashes; with no application object there is no translator to ask.
+QString enCastellano(const QCommandLineParser& parser, const QStringList& argumentos) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString nombre = parser.unknownOptionNames().constFirst();
+        QString escrita = nombre;
+        for (const QString& a : argumentos) {
+            const QString opcion = a.section(QLatin1Char('='), 0, 0);
+            if (opcion.startsWith(QLatin1Char('-')) &&
+                QStringView(opcion).mid(opcion.startsWith(QLatin1String("--")) ? 2 : 1) == nombre) {
+                escrita = opcion;
+                break;
+            }
+        }
+        return QStringLiteral("no conozco la opción «%1».").arg(escrita);
+    }
+    static const QRegularExpression valor(
+        QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
+    if (const auto m = valor.match(parser.errorText()); m.hasMatch())
+        return (m.captured(1) == QLatin1String("Missing")
+                    ? QStringLiteral("falta el valor de «%1».")
+                    : QStringLiteral("la opción «%1» no lleva valor."))
+            .arg(m.captured(2));
+    return parser.errorText();
+}
 
 } // namespace
 
-void ayudaSinPantalla(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    bool soloTexto = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "-platform" || a == "--platform")
-            return;
-        soloTexto = soloTexto || a == "-h" || a == "--help" || a == "-v" || a == "--version";
+QStringList sinOpcionesDeQt(const QStringList& argumentos) {
+    QStringList quedan;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos.at(i);
+        if (i == 0 || !a.startsWith(QLatin1Char('-'))) {
+            quedan.append(a);
+            continue;
+        }
+        const QString sinGuiones = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString nombre = sinGuiones.section(QLatin1Char('='), 0, 0);
+        bool deQt = false;
+        for (const OpcionDeQt& o : opcionesDeQt) {
+            if (nombre != QLatin1String(o.nombre.data(), qsizetype(o.nombre.size())))
+                continue;
+            deQt = true;
+            // "-style fusion" takes the next argument; "-style=fusion" holds its value.
+            if (o.conValor && nombre == sinGuiones)
+                ++i;
+        }
+        if (!deQt)
+            quedan.append(a);
     }
-    if (soloTexto)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return quedan;
+}
+
+void sinBusDeSesionPropio() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray carpeta = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (!carpeta.isEmpty() && ::stat((carpeta + "/bus").constData(), &bus) == 0 &&
+        S_ISSOCK(bus.st_mode))
+        return;
+    // An address where no bus answers: the accessibility code finds none and goes without.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
 }
 
 void nombrarAplicacion() {
@@ -110,10 +160,9 @@ void nombrarAplicacion() {
 }
 
 Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
-    EnCastellano castellano;
-    QCoreApplication::installTranslator(&castellano); // taken out again when it goes
-
     QCommandLineParser parser;
+    // "-xy" is the option «-xy», as Qt's own options are words after one dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
                        "Sin opciones, empieza el juego."));
@@ -131,16 +180,18 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
         return Lectura{2, {}, QStringLiteral("%1: %2 Prueba «%1 --help».\n").arg(nombre, que)};
     };
     if (!parser.parse(argumentos))
-        return error(parser.errorText());
+        return error(enCastellano(parser, argumentos));
     if (!parser.positionalArguments().isEmpty())
         return error(QStringLiteral("sobra «%1».").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(ayuda)) {
-        // The first line names the program as it was started; it is the game either way.
-        const QString usoYResto = parser.helpText();
+        // The first line names the program as it was started; it is the game either way. The
+        // heading of the options is Qt's English one.
+        QString usoYResto = parser.helpText();
+        usoYResto = usoYResto.mid(usoYResto.indexOf(QLatin1Char('\n')) + 1)
+                        .replace(QLatin1String("\nOptions:\n"), QLatin1String("\nOpciones:\n"));
         return {
             0,
-            QStringLiteral("Uso: %1 [opciones]\n").arg(nombre) +
-                usoYResto.mid(usoYResto.indexOf(QLatin1Char('\n')) + 1) +
+            QStringLiteral("Uso: %1 [opciones]\n").arg(nombre) + usoYResto +
                 QStringLiteral(
                     "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
                     "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
@@ -154,7 +205,11 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
     if (parser.isSet(version))
         return {0,
                 nombre + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
-                    QLatin1Char('\n'),
+                    QStringLiteral("\nCopyright (C) 2026 Brunzo Producciones\n"
+                                   "Licencia GPLv3+: GNU GPL versión 3 o posterior "
+                                   "<https://gnu.org/licenses/gpl.html>.\n"
+                                   "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
+                                   "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"),
                 {}};
     for (const Opcion& o : opcionesDelJuego()) {
         if (!parser.isSet(o.linea))
@@ -166,9 +221,12 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
     return {};
 }
 
-std::optional<int> leerLineaDeOrdenes(const QApplication& app, Opciones& opciones) {
+std::optional<int> leerLineaDeOrdenes(int argc, char* argv[], Opciones& opciones) {
     nombrarAplicacion();
-    const Lectura lectura = leerOpciones(app.arguments(), opciones);
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos.append(QString::fromLocal8Bit(argv[i]));
+    const Lectura lectura = leerOpciones(sinOpcionesDeQt(argumentos), opciones);
     std::fputs(lectura.salida.toLocal8Bit().constData(), stdout);
     std::fputs(lectura.errores.toLocal8Bit().constData(), stderr);
     return lectura.salir;

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// The command line: --help, --version and the game's own options. Qt's own options (-platform,
-// -style...) never get here: QApplication takes them out of the arguments first.
+// The command line: --help, --version and the game's own options, read before QApplication is
+// made, so a wrong line is one line of error and no display is ever needed for it. Qt's own
+// options (-platform, -style...) are left for QApplication, which takes them out of argv.
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-class QApplication;
 
 namespace brunzo {
 
@@ -18,9 +17,14 @@ struct Opciones {
     bool pantallaCompleta = false; // --pantalla-completa
 };
 
-// Call before QApplication: a line asking for the help or the version needs no display, so it
-// gets the offscreen platform unless one was chosen. Those lines never start the game.
-void ayudaSinPantalla(int argc, char* argv[]);
+// The arguments without Qt's own options and their values, the program's name first.
+QStringList sinOpcionesDeQt(const QStringList& argumentos);
+
+// Call before QApplication. With no session bus at hand, libdbus would start one of its own
+// (dbus-launch --autolaunch) when Qt's accessibility first asks for it, and that bus would
+// outlive the game. A bus nobody else uses has no screen reader on it, so the game does without
+// one: it points the variable where no bus answers.
+void sinBusDeSesionPropio();
 
 // Gives the application its name, version and desktop entry name.
 void nombrarAplicacion();
@@ -35,8 +39,8 @@ struct Lectura {
 // Reads `argumentos`, the program's name first. Needs the names of nombrarAplicacion().
 Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones);
 
-// Names the application and reads its command line, printing what it answers; the program
-// ends with the returned status when there is one.
-std::optional<int> leerLineaDeOrdenes(const QApplication& app, Opciones& opciones);
+// Names the application and reads its command line, before QApplication is made, printing
+// what it answers; the program ends with the returned status when there is one.
+std::optional<int> leerLineaDeOrdenes(int argc, char* argv[], Opciones& opciones);
 
 } // namespace brunzo

@@ -11,11 +11,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    brunzo::ayudaSinPantalla(argc, argv);
-    QApplication app(argc, argv);
     brunzo::Opciones opciones;
-    if (const auto salir = brunzo::leerLineaDeOrdenes(app, opciones))
+    if (const auto salir = brunzo::leerLineaDeOrdenes(argc, argv, opciones))
         return *salir;
+    brunzo::sinBusDeSesionPropio();
+    QApplication app(argc, argv);
     if (opciones.escala)
         brunzo::escala::fijar(*opciones.escala);
     brunzo::fuentes::registrar();

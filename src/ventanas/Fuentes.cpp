@@ -13,13 +13,15 @@ namespace brunzo::fuentes {
 
 namespace {
 
-QString sans;
-QString tituloFamilia;
+// The build embeds the faces under these families, which no system has: the system's copy of
+// the same font, of whatever version, can never be drawn instead of the embedded one.
+const QString sans = QStringLiteral("Brunzo Sans");
+const QString tituloFamilia = QStringLiteral("Brunzo Titulo");
 
-QString cargar(const char* recurso, const char* porDefecto) {
+void cargar(const char* recurso, const QString& familia) {
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(recurso));
-    const QStringList familias = QFontDatabase::applicationFontFamilies(id);
-    return familias.isEmpty() ? QString::fromLatin1(porDefecto) : familias.first();
+    if (!QFontDatabase::applicationFontFamilies(id).contains(familia))
+        qWarning("The embedded font %s did not load as %s", recurso, qPrintable(familia));
 }
 
 QFont hacer(const QString& familia, int px, QFont::Weight peso, bool cursiva = false) {
@@ -38,9 +40,9 @@ void registrar() {
     if (hecho)
         return;
     hecho = true;
-    sans = cargar(":/fonts/sans.ttf", "Liberation Sans");
-    cargar(":/fonts/sans-bold.ttf", "Liberation Sans");
-    tituloFamilia = cargar(":/fonts/title.otf", "Inter");
+    cargar(":/fonts/sans.ttf", sans);
+    cargar(":/fonts/sans-bold.ttf", sans);
+    cargar(":/fonts/title.otf", tituloFamilia);
     QApplication::setFont(dialogo());
     // Buttons and lists take their window's font, the application's: it grows with the zoom
     // before the windows lay themselves out again. A new application font reaches only windows

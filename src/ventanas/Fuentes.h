@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The fonts of the windows. Only the embedded faces are used, so the game looks the same on
-// every machine; the sizes are the old point sizes at 96 dpi, times the zoom.
+// every machine: Liberation Sans as the family "Brunzo Sans", Inter Black Italic as "Brunzo
+// Titulo". The sizes are the old point sizes at 96 dpi, times the zoom.
 #include <QFont>
 
 namespace brunzo::fuentes {

@@ -3,13 +3,16 @@
 # Copyright (C) 2026 Brunzo Producciones
 #
 # `cmake --install` into a temporary root: the menu entry and the software-centre entry pass
-# their validators, agree with each other and with the installed files, and the manual page
-# reads cleanly and documents every option of the program.
+# their validators, agree with each other, with the installed files and with the real window;
+# the manual page reads cleanly, documents every option of the program and is where man looks
+# for it; no program the build makes looks for libraries in the current folder; and the game
+# leaves no process behind when it starts without a session bus.
 #   instalado.sh <build folder> <version> <id> <folder of the executable under the prefix>
 set -euo pipefail
 build=$1 version=$2 id=$3 carpeta=$4
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+xvfb=
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
 fallo() { echo "FAIL: $*" >&2; exit 1; }
 
 if ! DESTDIR=$tmp/raiz "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$tmp/install.log" 2>&1; then
@@ -52,3 +55,78 @@ opciones=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' "$tmp/ayuda.txt" | tr -d ' ,' |
 for opcion in $opciones; do
     grep -qF -- "$opcion" "$tmp/manual.txt" || fallo "the manual does not document $opcion"
 done
+
+# man finds the page where it looks in the C locale and in a Spanish one. The Spanish locale is
+# compiled here, so the machine need not have it generated.
+mkdir "$tmp/locales"
+localedef -i es_ES -f UTF-8 "$tmp/locales/es_ES.UTF-8" >"$tmp/localedef.log" 2>&1 \
+    || fallo "localedef es_ES.UTF-8: $(cat "$tmp/localedef.log")"
+for idioma in C es_ES.UTF-8; do
+    hallada=$(LOCPATH=$tmp/locales LC_ALL=$idioma MANPATH=$usr/share/man man -w brunzo 2>&1) \
+        || fallo "man -w in $idioma: $hallada"
+    case $idioma in
+        C) esperada=$usr/share/man/man6/brunzo.6.gz ;;
+        *) esperada=$usr/share/man/es/man6/brunzo.6.gz ;;
+    esac
+    [ "$hallada" = "$esperada" ] || fallo "in $idioma man finds $hallada, not $esperada"
+done
+# The usual sections, where to report a problem among them.
+for seccion in FALLOS "VÉASE TAMBIÉN"; do
+    grep -q "^$seccion" "$tmp/manual.txt" || fallo "the manual has no section $seccion"
+done
+
+# Every program the build made, and the installed game: each folder they look for libraries in
+# is an absolute one. An empty entry in RUNPATH means the current folder, a relative one a folder
+# under it, $ORIGIN one beside the program; Qt comes from the system.
+programas=("$usr/$carpeta/$programa")
+while IFS= read -r -d '' archivo; do
+    [ "$(head -c 4 "$archivo" | od -An -c | tr -d ' ')" = '177ELF' ] && programas+=("$archivo")
+done < <(find "$build" -path "$build/CMakeFiles" -prune -o -type f -perm -u+x -print0)
+printf '%s\n' "${programas[@]}" | grep -q "^$build/brunzo$" || fallo "no $build/brunzo among the programs"
+for archivo in "${programas[@]}"; do
+    rutas=$(readelf -d "$archivo" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p')
+    [ -z "$rutas" ] && continue
+    IFS=: read -r -a entradas <<<"$rutas:"
+    for entrada in "${entradas[@]}"; do
+        [[ $entrada == /* ]] || fallo "$archivo looks for libraries in \"$entrada\" (RUNPATH $rutas)"
+    done
+done
+
+# The installed game on a private X server, with no session bus at all: its window's class is
+# the menu entry's StartupWMClass, it has the 32 x 32 icon, and once the game has ended no
+# process it started is left (libdbus would start a bus of its own, which outlives the game).
+# Whatever the game starts inherits its environment, so a mark in it finds them all.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/pantalla" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
+[ -s "$tmp/pantalla" ] || fallo "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=:$(cat "$tmp/pantalla")
+mkdir -m 700 "$tmp/xdg"
+marca=BRUNZO_PRUEBA_$$_$RANDOM
+env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/xdg" \
+    "$marca=1" "$usr/$carpeta/$programa" >"$tmp/juego.log" 2>&1 &
+juego=$!
+clase=
+for _ in $(seq 300); do
+    for ventana in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        xprop -id "$ventana" _NET_WM_PID 2>/dev/null | grep -q "= $juego$" || continue
+        clase=$(xprop -id "$ventana" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+        [ -n "$clase" ] && break 2
+    done
+    kill -0 "$juego" 2>/dev/null || fallo "the game ended on the X server: $(cat "$tmp/juego.log")"
+    sleep 0.1
+done
+[ -n "$clase" ] || fallo "no window of the game with a class on the X server"
+esperada=$(sed -n 's/^StartupWMClass=//p' "$escritorio")
+[ "$clase" = "$esperada" ] || fallo "the window's class is $clase, the menu entry's StartupWMClass $esperada"
+xprop -id "$ventana" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fallo "the window has no 32 x 32 icon"
+kill -TERM "$juego"
+wait "$juego" || true
+quedan=()
+for entorno in /proc/[0-9]*/environ; do
+    grep -qz "^$marca=" "$entorno" 2>/dev/null || continue
+    pid=${entorno#/proc/}; pid=${pid%/environ}
+    quedan+=("$pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)")
+    kill "$pid" 2>/dev/null || true
+done
+[ "${#quedan[@]}" -eq 0 ] || fallo "left running after the game: ${quedan[*]}"

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Brunzo Producciones
 #
-# The Debian package: made from the build, unpacked, and checked that it holds the game, its menu
-# entry, its icons, its software-centre entry and its manual, that it depends on the libraries
-# the executable links, and that the unpacked game answers its command line.
+# The Debian package: made from the build, unpacked, and checked that lintian finds nothing to
+# say, that it holds the game, its menu entry, its icons, its software-centre entry, its manuals,
+# changelog and copyright, that it depends on the libraries the executable links, that it is not
+# made at all when those cannot be read, and that the unpacked game answers its command line,
+# with or without a display.
 #   paquete.sh <build folder> <version> <id>
 set -euo pipefail
 build=$1 version=$2 id=$3
@@ -15,6 +17,17 @@ fallo() { echo "FAIL: $*" >&2; exit 1; }
 export XDG_RUNTIME_DIR=$tmp/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# Without dpkg-shlibdeps on PATH the package would have no Depends at all: cpack must refuse,
+# naming the tool and the Debian package that has it.
+mkdir "$tmp/sin"
+if env PATH="$tmp/sin" "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/sin" \
+        >"$tmp/sin.log" 2>&1; then
+    fallo "cpack made a package without dpkg-shlibdeps: $(ls "$tmp/sin")"
+fi
+grep -q "dpkg-shlibdeps is missing" "$tmp/sin.log" && grep -q "dpkg-dev" "$tmp/sin.log" \
+    || fallo "cpack without dpkg-shlibdeps said: $(cat "$tmp/sin.log")"
+[ -z "$(find "$tmp/sin" -name '*.deb')" ] || fallo "a .deb was left without dpkg-shlibdeps"
+
 if ! "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1; then
     cat "$tmp/cpack.log" >&2
     fallo "cpack -G DEB"
@@ -22,12 +35,19 @@ fi
 deb=$tmp/cpack/brunzo_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fallo "no $(basename "$deb"); cpack made: $(ls "$tmp/cpack")"
 
+# Every tag lintian knows, down to the pedantic and experimental ones; what the package means
+# to be so is in its overrides, each with its reason. (As root lintian warns on stderr.)
+lintian --info --display-experimental --pedantic "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" \
+    || fallo "lintian failed: $(cat "$tmp/lintian.log" "$tmp/lintian.err")"
+[ ! -s "$tmp/lintian.log" ] || fallo "lintian: $(cat "$tmp/lintian.log")"
+
 campo() { dpkg-deb --field "$deb" "$1"; }
 [ "$(campo Package)" = brunzo ] || fallo "Package: $(campo Package)"
 [ "$(campo Version)" = "$version" ] || fallo "Version: $(campo Version)"
 [ "$(campo Section)" = games ] || fallo "Section: $(campo Section)"
 [ -n "$(campo Maintainer)" ] || fallo "no Maintainer"
-[ "$(campo Description | wc -l)" -gt 1 ] || fallo "no long Description"
+[ "$(campo Description | wc -l)" -gt 4 ] || fallo "a short Description: $(campo Description)"
+[ -n "$(campo Depends)" ] || fallo "Depends is empty"
 # Read from the executable by dpkg-shlibdeps, not written by hand.
 for biblioteca in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     campo Depends | grep -qE "(^|, )${biblioteca//+/\\+}( |,|$)" || fallo "Depends lacks $biblioteca: $(campo Depends)"
@@ -41,8 +61,10 @@ for archivo in games/brunzo \
                share/metainfo/$id.metainfo.xml \
                share/icons/hicolor/scalable/apps/$id.svg \
                share/man/man6/brunzo.6.gz \
+               share/man/es/man6/brunzo.6.gz \
+               share/doc/brunzo/changelog.gz \
                share/doc/brunzo/copyright \
-               share/doc/brunzo/COPYING; do
+               share/lintian/overrides/brunzo; do
     [ -f "$usr/$archivo" ] || fallo "missing /usr/$archivo"
 done
 [ -x "$usr/games/brunzo" ] || fallo "/usr/games/brunzo is not executable"
@@ -57,33 +79,56 @@ for lado in 32 48 64 128 256; do
     [ "$ancho" -eq "$lado" ] && [ "$alto" -eq "$lado" ] || fallo "icon ${lado}x$lado is ${ancho}x$alto"
 done
 
-# The licence notes of the embedded fonts: Liberation's and Inter's, both under the OFL.
-notas=("$usr"/share/doc/brunzo/fuentes/*.copyright)
-[ "${#notas[@]}" -eq 2 ] && [ -f "${notas[0]}" ] || fallo "font licence notes: ${notas[*]}"
-grep -l "Liberation" "${notas[@]}" >/dev/null || fallo "no licence note for Liberation"
-grep -l "Inter" "${notas[@]}" >/dev/null || fallo "no licence note for Inter"
-for nota in "${notas[@]}"; do
-    grep -q "Open Font License" "$nota" || fallo "$(basename "$nota") names no Open Font License"
+# The copyright file in Debian's machine-readable form: the game under the GPL, and each embedded
+# font with its copyright and the full text of its licence, the SIL Open Font License.
+copyright=$usr/share/doc/brunzo/copyright
+head -n 1 "$copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    || fallo "the copyright file is not in Debian's format"
+for texto in "^License: GPL-3+$" "^License: OFL-1.1$" "Liberation Sans" "Red Hat" "Inter Black Italic" \
+             "The Inter Project Authors" "SIL OPEN FONT LICENSE Version 1.1" "common-licenses/GPL-3"; do
+    grep -q "$texto" "$copyright" || fallo "the copyright file lacks \"$texto\""
 done
+# The changelog of the package names this version.
+zcat "$usr/share/doc/brunzo/changelog.gz" | head -n 1 | grep -q "^brunzo ($version) " \
+    || fallo "changelog: $(zcat "$usr/share/doc/brunzo/changelog.gz" | head -n 1)"
 
 # The unpacked game answers --version and stops; `timeout` catches a game that starts instead.
+# The GNU form: name and version, then the copyright, licence and warranty lines.
 juego=$usr/games/brunzo
 salida=$(QT_QPA_PLATFORM=offscreen timeout 30 "$juego" --version) || fallo "--version failed"
-[ "$salida" = "brunzo $version" ] || fallo "--version printed: $salida"
+[ "$(head -n 1 <<<"$salida")" = "brunzo $version" ] || fallo "--version printed: $salida"
+[ "$(wc -l <<<"$salida")" -eq 5 ] && grep -q "^Copyright (C) 20[0-9][0-9] " <<<"$salida" \
+    && grep -q "GPLv3+" <<<"$salida" && grep -q "GARANTÍA" <<<"$salida" \
+    || fallo "--version is not in the GNU form: $salida"
+version_entera=$salida
 # Where there is no display at all, as in a text console.
 salida=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$juego" --version) \
     || fallo "--version without a display failed"
-[ "$salida" = "brunzo $version" ] || fallo "without a display, --version printed: $salida"
+[ "$salida" = "$version_entera" ] || fallo "without a display, --version printed: $salida"
 # Qt's own options are taken out before the game reads the rest.
 salida=$(env -u QT_QPA_PLATFORM timeout 30 "$juego" -platform offscreen -style fusion --version) \
     || fallo "-platform offscreen -style fusion --version failed"
-[ "$salida" = "brunzo $version" ] || fallo "with Qt options, --version printed: $salida"
-# An unknown option: one line on standard error, nothing else, a failure status, no game.
-estado=0
-QT_QPA_PLATFORM=offscreen timeout 30 "$juego" --nada >"$tmp/salida" 2>"$tmp/errores" || estado=$?
-[ "$estado" -ne 0 ] && [ "$estado" -ne 124 ] || fallo "--nada ended with status $estado"
-[ ! -s "$tmp/salida" ] || fallo "--nada printed on standard output: $(cat "$tmp/salida")"
-[ "$(wc -l <"$tmp/errores")" -eq 1 ] || fallo "--nada did not print one line: $(cat "$tmp/errores")"
-grep -q "nada" "$tmp/errores" && grep -q -- "--help" "$tmp/errores" \
-    || fallo "--nada printed: $(cat "$tmp/errores")"
+[ "$salida" = "$version_entera" ] || fallo "with Qt options, --version printed: $salida"
+# A wrong line: one line on standard error naming what is wrong as typed, nothing else, status 2,
+# no game; with a display and without one, where it must not even look for one.
+for linea in "--nada|«--nada»" "-x|«-x»" "--escala 9|«9»" "--escala|«--escala»"; do
+    opciones=${linea%%|*} nombrada=${linea#*|}
+    for pantalla in offscreen ninguna; do
+        estado=0
+        if [ $pantalla = offscreen ]; then
+            # shellcheck disable=SC2086 # the options are words
+            QT_QPA_PLATFORM=offscreen timeout 30 "$juego" $opciones >"$tmp/salida" 2>"$tmp/errores" || estado=$?
+        else
+            # shellcheck disable=SC2086
+            env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$juego" $opciones \
+                >"$tmp/salida" 2>"$tmp/errores" || estado=$?
+        fi
+        cuando="$opciones ($pantalla)"
+        [ "$estado" -eq 2 ] || fallo "$cuando ended with status $estado: $(cat "$tmp/errores")"
+        [ ! -s "$tmp/salida" ] || fallo "$cuando printed on standard output: $(cat "$tmp/salida")"
+        [ "$(wc -l <"$tmp/errores")" -eq 1 ] || fallo "$cuando did not print one line: $(cat "$tmp/errores")"
+        grep -qF -- "$nombrada" "$tmp/errores" && grep -q -- "--help" "$tmp/errores" \
+            || fallo "$cuando printed: $(cat "$tmp/errores")"
+    done
+done
 echo "$(basename "$deb"): $(campo Depends)"
