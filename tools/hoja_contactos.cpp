@@ -364,8 +364,7 @@ int main(int argc, char** argv) {
         } else if (a == QStringLiteral("--fuentes") && i + 1 < args.size()) {
             carpeta = args[++i];
             leerFuentesDe(carpeta);
-        }
-        else if (a.startsWith(QLatin1Char('-')))
+        } else if (a.startsWith(QLatin1Char('-')))
             bien = false;
         else
             salida = a;
@@ -382,7 +381,8 @@ int main(int argc, char** argv) {
 
     if (huecos) {
         for (int pantalla : cuales)
-            std::printf("escena %d: %.1f %% de bloques vacios\n", pantalla, vacio(carpeta, pantalla));
+            std::printf("escena %d: %.1f %% de bloques vacios\n", pantalla,
+                        vacio(carpeta, pantalla));
         return 0;
     }
     if (dos) {

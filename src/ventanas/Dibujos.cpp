@@ -132,7 +132,8 @@ QImage pintarTela(qreal dpr) {
     std::vector<int> anchoDe(static_cast<std::size_t>(bandas * lado));
     for (int b = 0, casa = 0; b < bandas; ++b) {
         for (int x = 0; x < lado; ++casa) {
-            const std::uint32_t n = mezclar(static_cast<std::uint32_t>(casa) * 0x68e31da5U ^ semilla);
+            const std::uint32_t n =
+                mezclar(static_cast<std::uint32_t>(casa) * 0x68e31da5U ^ semilla);
             const int ancho = 22 + static_cast<int>(n % 38U);
             const int h = 26 + static_cast<int>((n >> 8) % 64U);
             const bool tejado = (n >> 16) % 3U == 0;
@@ -173,11 +174,10 @@ QImage pintarTela(qreal dpr) {
                     const int dx = x - paredDe[k];
                     const bool dentro = dx >= 4 && dx + 4 < anchoDe[k];
                     if (dentro && dx % 9 < 4 && dy % 14 >= 6 && dy % 14 < 11 && dy + 8 < alto[k]) {
-                        const std::uint32_t v = mezclar(static_cast<std::uint32_t>(casaDe[k]) *
-                                                            0x2545F491U ^
-                                                        static_cast<std::uint32_t>(dx / 9) *
-                                                            0x9E3779B1U ^
-                                                        static_cast<std::uint32_t>(dy / 14));
+                        const std::uint32_t v =
+                            mezclar(static_cast<std::uint32_t>(casaDe[k]) * 0x2545F491U ^
+                                    static_cast<std::uint32_t>(dx / 9) * 0x9E3779B1U ^
+                                    static_cast<std::uint32_t>(dy / 14));
                         if (v % 5U == 0) { // lit, dimly and warm
                             r += 22;
                             g += 14;
@@ -189,9 +189,8 @@ QImage pintarTela(qreal dpr) {
                         }
                     }
                 }
-                fila[static_cast<std::size_t>(x)] = qRgb(std::clamp(r, 0, 255),
-                                                         std::clamp(g, 0, 255),
-                                                         std::clamp(az, 0, 255));
+                fila[static_cast<std::size_t>(x)] =
+                    qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(az, 0, 255));
             }
         }
         for (int dy = 0; dy < celda; ++dy) {
