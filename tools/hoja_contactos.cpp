@@ -2,14 +2,15 @@
 // Copyright (C) 2026 Brunzo Producciones
 // Contact sheet of the game's pictures, to check the art by eye.
 //
-//   hoja_contactos [salida.png] [--escenas | --dos] [--escena N] [--fuentes CARPETA]
+//   hoja_contactos [salida.png] [--escenas | --dos | --vacio] [--escena N] [--fuentes CARPETA]
 //
 // Without a mode: every picture at 1x and 2x, then every scene as the game shows it (605 x 277)
 // with its hotspots, the characters at their places and the protagonist wherever a scene change
 // puts him. --escenas: only the scenes part. --dos: each scene as the player sees it, with its
 // characters and the protagonist, at 1x beside 2x, to judge light and depth. --escena N: only
 // scene N. --fuentes: read the SVG sources from a folder laid out as assets/, so an edited
-// picture shows without a rebuild.
+// picture shows without a rebuild. --vacio: prints, per scene, the share of 8 x 8 blocks that hold
+// nothing but a smooth fill (bare wall or floor), instead of writing a sheet.
 #include "estado/Dibujo.h"
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
@@ -21,6 +22,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cstdio>
@@ -257,7 +259,8 @@ int escenas(QPainter* g, int y0, qreal dpr, const std::vector<int>& cuales) {
 // pixel on a sheet of 1x pixels.
 QImage unoYDos(const std::vector<int>& cuales) {
     const int ancho = margen + 605 + margen + 2 * 605 + margen;
-    const int alto = static_cast<int>(cuales.size()) * (rotulo + 2 * 277 + margen) + margen;
+    // a 2x panel is its caption and the scene, both twice as tall
+    const int alto = static_cast<int>(cuales.size()) * (2 * (rotulo + 277) + margen) + margen;
     QImage hoja(ancho, alto, QImage::Format_ARGB32_Premultiplied);
     hoja.fill(QColor(28, 26, 32));
     QPainter g(&hoja);
@@ -276,9 +279,37 @@ QImage unoYDos(const std::vector<int>& cuales) {
             vista.setDevicePixelRatio(1);
             g.drawImage(QPoint(dpr == 1 ? margen : 2 * margen + 605, y), vista);
         }
-        y += rotulo + 2 * 277 + margen;
+        y += 2 * (rotulo + 277) + margen;
     }
     return hoja;
+}
+
+// The share of 8 x 8 blocks of a scene, painted without grain, whose lightest and darkest pixel
+// differ by less than the grain would: bare wall or floor, whatever the light on it.
+double vacio(const QString& carpeta, int pantalla) {
+    static const char* const nombres[] = {"uno",   "dos",  "tres",  "cuatro",
+                                          "cinco", "seis", "siete", "ocho"};
+    QSvgRenderer r(QStringLiteral("%1/escenas/%2.svg").arg(carpeta, nombres[pantalla - 1]));
+    QImage im(601, 273, QImage::Format_ARGB32);
+    im.fill(Qt::black);
+    QPainter g(&im);
+    g.setRenderHint(QPainter::Antialiasing);
+    r.render(&g);
+    g.end();
+    int vacios = 0, bloques = 0;
+    for (int by = 0; by + 8 <= im.height(); by += 8)
+        for (int bx = 0; bx + 8 <= im.width(); bx += 8) {
+            int menos = 255, mas = 0;
+            for (int y = by; y < by + 8; ++y)
+                for (int x = bx; x < bx + 8; ++x) {
+                    const int v = qGray(im.pixel(x, y));
+                    menos = std::min(menos, v);
+                    mas = std::max(mas, v);
+                }
+            ++bloques;
+            vacios += mas - menos < 16;
+        }
+    return 100.0 * vacios / bloques;
 }
 
 } // namespace
@@ -286,7 +317,8 @@ QImage unoYDos(const std::vector<int>& cuales) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString salida = QStringLiteral("contactos.png");
-    bool soloEscenas = false, dos = false;
+    QString carpeta = QStringLiteral(":/assets");
+    bool soloEscenas = false, dos = false, huecos = false;
     std::vector<int> cuales{1, 2, 3, 4, 5, 6, 7, 8};
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -296,18 +328,21 @@ int main(int argc, char** argv) {
             soloEscenas = true;
         else if (a == QStringLiteral("--dos"))
             dos = true;
+        else if (a == QStringLiteral("--vacio"))
+            huecos = true;
         else if (a == QStringLiteral("--escena") && i + 1 < args.size()) {
             const int n = args[++i].toInt(&bien);
             bien = bien && n >= 1 && n <= 8;
             cuales = {n};
-        } else if (a == QStringLiteral("--fuentes") && i + 1 < args.size())
-            leerFuentesDe(args[++i]);
-        else if (a.startsWith(QLatin1Char('-')))
+        } else if (a == QStringLiteral("--fuentes") && i + 1 < args.size()) {
+            carpeta = args[++i];
+            leerFuentesDe(carpeta);
+        } else if (a.startsWith(QLatin1Char('-')))
             bien = false;
         else
             salida = a;
         if (!bien) {
-            std::fprintf(stderr, "uso: hoja_contactos [salida.png] [--escenas | --dos] "
+            std::fprintf(stderr, "uso: hoja_contactos [salida.png] [--escenas | --dos | --vacio] "
                                  "[--escena N] [--fuentes CARPETA]\n");
             return 2;
         }
@@ -317,6 +352,12 @@ int main(int argc, char** argv) {
     letra.setBold(true);
     letra.setPixelSize(12);
 
+    if (huecos) {
+        for (int pantalla : cuales)
+            std::printf("escena %d: %.1f %% de bloques vacios\n", pantalla,
+                        vacio(carpeta, pantalla));
+        return 0;
+    }
     if (dos) {
         QApplication::setFont(letra);
         const QImage hoja = unoYDos(cuales);

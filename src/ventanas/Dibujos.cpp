@@ -84,8 +84,35 @@ QImage pintarTela(qreal dpr) {
     if (im.isNull())
         return {};
     constexpr std::uint32_t semilla = 0x54656c61U;
+    // Woven into the cloth, barely lighter than it, a row of the game's night town every `banda`
+    // rows: roofs of seeded widths and heights, some gabled, and a few dim lit windows. It only
+    // shows around the controls, so it stays dark and quiet.
+    constexpr int banda = 250;
+    constexpr int bandas = lado / banda;
+    std::vector<int> alto(static_cast<std::size_t>(bandas * lado));
+    std::vector<int> casaDe(static_cast<std::size_t>(bandas * lado));
+    std::vector<int> paredDe(static_cast<std::size_t>(bandas * lado)); // x of the house's left wall
+    std::vector<int> anchoDe(static_cast<std::size_t>(bandas * lado));
+    for (int b = 0, casa = 0; b < bandas; ++b) {
+        for (int x = 0; x < lado; ++casa) {
+            const std::uint32_t n =
+                mezclar(static_cast<std::uint32_t>(casa) * 0x68e31da5U ^ semilla);
+            const int ancho = 22 + static_cast<int>(n % 38U);
+            const int h = 26 + static_cast<int>((n >> 8) % 64U);
+            const bool tejado = (n >> 16) % 3U == 0;
+            for (int i = 0; i < ancho && x < lado; ++i, ++x) {
+                const auto k = static_cast<std::size_t>(b * lado + x);
+                alto[k] = h + (tejado ? std::min(i, ancho - 1 - i) / 2 : 0);
+                casaDe[k] = casa;
+                paredDe[k] = x - i;
+                anchoDe[k] = ancho;
+            }
+        }
+    }
     std::vector<QRgb> fila(lado);
     for (int y = 0; y < lado; ++y) {
+        const int b = y / banda;
+        const int pie = b * banda + banda - 30; // the foot of this band's row of houses
         int x = 0;
         std::uint32_t tramo = 0;
         while (x < lado) {
@@ -98,8 +125,35 @@ QImage pintarTela(qreal dpr) {
                                                 static_cast<std::uint32_t>(y) * 0x165667b1U);
                 const int brillo =
                     14 + (x + y) * 12 / (2 * lado) + tono + static_cast<int>(m % 3U) - 1;
-                const int v = std::clamp(brillo, 0, 255);
-                fila[static_cast<std::size_t>(x)] = qRgb(v, v, std::min(255, v + 2));
+                int r = brillo, g = brillo, az = brillo + 2;
+                const auto k = static_cast<std::size_t>(b * lado + x);
+                const int dy = pie - y;
+                if (dy >= 0 && dy < alto[k]) {
+                    // a house: a little lighter and bluer; windows in a grid from its left wall
+                    const int luz = dy + 2 >= alto[k] ? 12 : 7; // the roof's edge catches the moon
+                    r += luz;
+                    g += luz;
+                    az += luz + 6;
+                    const int dx = x - paredDe[k];
+                    const bool dentro = dx >= 4 && dx + 4 < anchoDe[k];
+                    if (dentro && dx % 9 < 4 && dy % 14 >= 6 && dy % 14 < 11 && dy + 8 < alto[k]) {
+                        const std::uint32_t v =
+                            mezclar(static_cast<std::uint32_t>(casaDe[k]) * 0x2545F491U ^
+                                    static_cast<std::uint32_t>(dx / 9) * 0x9E3779B1U ^
+                                    static_cast<std::uint32_t>(dy / 14));
+                        if (v % 5U == 0) { // lit, dimly and warm
+                            r += 22;
+                            g += 14;
+                            az -= 8;
+                        } else {
+                            r -= 5;
+                            g -= 5;
+                            az -= 6;
+                        }
+                    }
+                }
+                fila[static_cast<std::size_t>(x)] =
+                    qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(az, 0, 255));
             }
         }
         for (int dy = 0; dy < celda; ++dy) {

@@ -260,6 +260,36 @@ class TestArte : public QObject {
                                 .arg(permitido.bottom())));
     }
 
+    // Bare wall or floor: the 8 x 8 blocks of a scene, painted without grain, whose lightest and
+    // darkest pixels differ by less than the grain's own spread. A scene with more than a third
+    // of them reads as an empty stage.
+    void pocaParedVacia_data() {
+        QTest::addColumn<int>("pantalla");
+        for (int pantalla = 1; pantalla <= 8; ++pantalla)
+            QTest::addRow("%d", pantalla) << pantalla;
+    }
+    void pocaParedVacia() {
+        QFETCH(int, pantalla);
+        QFile f(rutaEscena(pantalla));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QImage im = pintar(f.readAll(), 1);
+        int vacios = 0, bloques = 0;
+        for (int by = 0; by + 8 <= im.height(); by += 8)
+            for (int bx = 0; bx + 8 <= im.width(); bx += 8) {
+                int menos = 255, mas = 0;
+                for (int y = by; y < by + 8; ++y)
+                    for (int x = bx; x < bx + 8; ++x) {
+                        const int v = qGray(im.pixel(x, y));
+                        menos = std::min(menos, v);
+                        mas = std::max(mas, v);
+                    }
+                ++bloques;
+                vacios += mas - menos < 16;
+            }
+        const double parte = 100.0 * vacios / bloques;
+        QVERIFY2(parte <= 35.0, qPrintable(QStringLiteral("%1 % of the scene is bare").arg(parte)));
+    }
+
     // QtSvg 6.4 silently drops or miscolours these; none may appear in a source.
     void fuentesSoportadas() {
         const QRegularExpression prohibido(QStringLiteral(
