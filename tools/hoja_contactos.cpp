@@ -17,6 +17,7 @@
 #include "partida/Partida.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Disposicion.h"
+#include "ventanas/Fuentes.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -287,29 +288,16 @@ QImage unoYDos(const std::vector<int>& cuales) {
 // The share of 8 x 8 blocks of a scene, painted without grain, whose lightest and darkest pixel
 // differ by less than the grain would: bare wall or floor, whatever the light on it.
 double vacio(const QString& carpeta, int pantalla) {
-    static const char* const nombres[] = {"uno",   "dos",  "tres",  "cuatro",
-                                          "cinco", "seis", "siete", "ocho"};
-    QSvgRenderer r(QStringLiteral("%1/escenas/%2.svg").arg(carpeta, nombres[pantalla - 1]));
+    const std::string_view fuente = fichaDibujo(fondoDeEscena(pantalla)).fuente;
+    QSvgRenderer r(carpeta + QLatin1Char('/') +
+                   QLatin1String(fuente.data(), static_cast<qsizetype>(fuente.size())));
     QImage im(601, 273, QImage::Format_ARGB32);
     im.fill(Qt::black);
     QPainter g(&im);
     g.setRenderHint(QPainter::Antialiasing);
     r.render(&g);
     g.end();
-    int vacios = 0, bloques = 0;
-    for (int by = 0; by + 8 <= im.height(); by += 8)
-        for (int bx = 0; bx + 8 <= im.width(); bx += 8) {
-            int menos = 255, mas = 0;
-            for (int y = by; y < by + 8; ++y)
-                for (int x = bx; x < bx + 8; ++x) {
-                    const int v = qGray(im.pixel(x, y));
-                    menos = std::min(menos, v);
-                    mas = std::max(mas, v);
-                }
-            ++bloques;
-            vacios += mas - menos < 16;
-        }
-    return 100.0 * vacios / bloques;
+    return parteLisa(im);
 }
 
 } // namespace
@@ -347,9 +335,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/sans-bold.ttf"));
-    QFont letra(QStringLiteral("Liberation Sans"));
-    letra.setBold(true);
+    fuentes::registrar();
+    QFont letra = fuentes::negrita13();
     letra.setPixelSize(12);
 
     if (huecos) {

@@ -348,6 +348,23 @@ std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qrea
     return encargo.tomar();
 }
 
+double parteLisa(const QImage& im) {
+    int lisos = 0, bloques = 0;
+    for (int by = 0; by + 8 <= im.height(); by += 8)
+        for (int bx = 0; bx + 8 <= im.width(); bx += 8) {
+            int menos = 255, mas = 0;
+            for (int y = by; y < by + 8; ++y)
+                for (int x = bx; x < bx + 8; ++x) {
+                    const int v = qGray(im.pixel(x, y));
+                    menos = std::min(menos, v);
+                    mas = std::max(mas, v);
+                }
+            ++bloques;
+            lisos += mas - menos < 16;
+        }
+    return bloques ? 100.0 * lisos / bloques : 0.0;
+}
+
 QIcon iconoDelJuego() {
     // The drawn 32 x 32, and the same drawing at the sizes docks and task switchers ask for.
     QIcon icono;

@@ -81,7 +81,12 @@ class Encargo {
 std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qreal dpr,
                                   qreal zoom = 1);
 
-// The program icon, at 1x and 2x.
+// For the art tools and tests: the share (0 to 100) of 8 x 8 blocks of `im` whose lightest and
+// darkest pixel differ by less than the painted grain would: bare wall or floor, whatever the
+// light on it.
+double parteLisa(const QImage& im);
+
+// The program icon, the drawn 32 x 32 and larger and smaller ones.
 QIcon iconoDelJuego();
 
 } // namespace brunzo

@@ -273,20 +273,7 @@ class TestArte : public QObject {
         QFile f(rutaEscena(pantalla));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QImage im = pintar(f.readAll(), 1);
-        int vacios = 0, bloques = 0;
-        for (int by = 0; by + 8 <= im.height(); by += 8)
-            for (int bx = 0; bx + 8 <= im.width(); bx += 8) {
-                int menos = 255, mas = 0;
-                for (int y = by; y < by + 8; ++y)
-                    for (int x = bx; x < bx + 8; ++x) {
-                        const int v = qGray(im.pixel(x, y));
-                        menos = std::min(menos, v);
-                        mas = std::max(mas, v);
-                    }
-                ++bloques;
-                vacios += mas - menos < 16;
-            }
-        const double parte = 100.0 * vacios / bloques;
+        const double parte = parteLisa(im);
         QVERIFY2(parte <= 35.0, qPrintable(QStringLiteral("%1 % of the scene is bare").arg(parte)));
     }
 
