@@ -167,7 +167,7 @@ TEST(Idioma, ElegidoAMano) {
     const struct {
         const char* valor;
         std::optional<Idioma> leido;
-    } valores[] = {{"es", es}, {"en", en},          {"EN", {}}, {"en_GB", {}},
+    } valores[] = {{"es", es}, {"en", en},         {"EN", {}}, {"en_GB", {}},
                    {"", {}},   {"castellano", {}}, {"fr", {}}, {"es ", {}}};
     for (const auto& v : valores) {
         SCOPED_TRACE(v.valor);
