@@ -15,10 +15,11 @@ declare -A para=(
     [fontconfig]="build: finds the fonts (fc-match)"
     [fonts-liberation2]="build: Liberation Sans, embedded in the game"
     [fonts-inter]="build: Inter, embedded in the game"
+    [gettext]="build: msgfmt, compiles the English catalogue into the game"
     [libxkbcommon-x11-0]="play: the keyboard under X11"
 )
 paquetes=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fontconfig fonts-liberation2
-          fonts-inter libxkbcommon-x11-0)
+          fonts-inter gettext libxkbcommon-x11-0)
 if [ "${1:-}" = --pruebas ]; then
     para+=(
         [libgtest-dev]="tests: GoogleTest, the tests of the rules"

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
+// The English catalogue against the game's texts: every text of the rules' tables has its
+// English, and every entry of the catalogue is still a text of the game.
+#include "guion/Guion.h"
+#include "guion/Lugares.h"
+#include "guion/Nombres.h"
+#include "guion/Textos.h"
+#include "idioma/Catalogo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#ifndef BRUNZO_FUENTES
+#error "BRUNZO_FUENTES, the folder of the sources, is set by the build"
+#endif
+
+namespace {
+
+using brunzo::idioma::Idioma;
+
+// Every text of the rules that a player reads: names, lines, items and the words around them.
+std::set<std::string> textosDeLasReglas() {
+    std::set<std::string> r;
+    auto poner = [&r](std::string_view s) {
+        if (!s.empty())
+            r.emplace(s);
+    };
+    for (const brunzo::FichaVerbo& v : brunzo::textos::verbos)
+        poner(v.prefijo);
+    poner(" con "); // what the use verb puts between its two things
+    for (int escena = 1; escena <= 8; ++escena)
+        for (const brunzo::Zona& z : brunzo::zonasEscena(escena))
+            poner(z.nombre);
+    for (const brunzo::FichaPersonaje& p : brunzo::personajes())
+        poner(p.nombre);
+    for (std::string_view s : brunzo::textos::negativas)
+        poner(s);
+    for (std::string_view s : brunzo::textos::lugares)
+        poner(s);
+    poner(brunzo::textos::primerObjeto);
+    poner(brunzo::textos::yaLoTengo);
+    poner(brunzo::textos::perroMeando);
+    auto tabla = [&](const brunzo::Tabla& t) {
+        for (const brunzo::Entrada& e : t)
+            for (const brunzo::Accion& a : e.acciones)
+                poner(a.texto);
+    };
+    tabla(brunzo::guionTodas());
+    for (int escena = 1; escena <= 8; ++escena)
+        tabla(brunzo::guionEscena(escena));
+    namespace n = brunzo::nombres;
+    for (const std::string* s : {&n::banda, &n::producto, &n::aspiradoras, &n::calzoncillosFinos,
+                                 &n::calzoncillosBastos, &n::calzoncillosPeluche, &n::videojuego})
+        poner(*s);
+    return r;
+}
+
+// The string literals of a C++ source, adjacent ones joined as the compiler joins them, with
+// the usual escapes read. Comments, character literals and #include lines are skipped.
+std::set<std::string> literales(const std::string& fuente) {
+    std::set<std::string> r;
+    std::optional<std::string> actual;
+    auto cerrar = [&] {
+        if (actual)
+            r.insert(*actual);
+        actual.reset();
+    };
+    std::size_t i = 0;
+    const std::size_t n = fuente.size();
+    while (i < n) {
+        if (fuente.compare(i, 2, "//") == 0 || fuente.compare(i, 8, "#include") == 0) {
+            i = fuente.find('\n', i);
+            if (i == std::string::npos)
+                break;
+            continue;
+        }
+        if (fuente.compare(i, 2, "/*") == 0) {
+            const std::size_t fin = fuente.find("*/", i + 2);
+            i = fin == std::string::npos ? n : fin + 2;
+            continue;
+        }
+        const char c = fuente[i];
+        if (c == '\'') {
+            cerrar();
+            std::size_t j = i + 1;
+            while (j < n && fuente[j] != '\'')
+                j += fuente[j] == '\\' ? 2 : 1;
+            i = j + 1;
+            continue;
+        }
+        if (c == '"') {
+            std::string s;
+            std::size_t j = i + 1;
+            while (j < n && fuente[j] != '"') {
+                if (fuente[j] == '\\' && j + 1 < n) {
+                    const char e = fuente[j + 1];
+                    s += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                    j += 2;
+                } else {
+                    s += fuente[j++];
+                }
+            }
+            actual = actual.value_or(std::string()) + s;
+            i = j + 1;
+            continue;
+        }
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            cerrar();
+        ++i;
+    }
+    cerrar();
+    return r;
+}
+
+std::set<std::string> literalesDeLasFuentes() {
+    std::set<std::string> r;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(BRUNZO_FUENTES)) {
+        const std::string ext = f.path().extension().string();
+        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream contenido;
+        contenido << in.rdbuf();
+        r.merge(literales(contenido.str()));
+    }
+    return r;
+}
+
+std::string lista(const std::vector<std::string>& textos) {
+    std::string r;
+    for (const std::string& t : textos)
+        r += "\n  \"" + t + "\"";
+    return r;
+}
+
+TEST(CatalogoIngles, CadaTextoDeLasReglasTieneSuIngles) {
+    const brunzo::idioma::Catalogo& ingles = brunzo::idioma::catalogo(Idioma::Ingles);
+    std::vector<std::string> sinIngles;
+    for (const std::string& t : textosDeLasReglas())
+        if (!ingles.tiene(t) || ingles.traducir(t).empty())
+            sinIngles.push_back(t);
+    EXPECT_TRUE(sinIngles.empty()) << "Texts with no English in po/en.po:" << lista(sinIngles);
+}
+
+// An entry is used when it is a text of the rules, a literal of the sources, or the speaker
+// prefix that begins lines of the script ("PORTERO: ").
+TEST(CatalogoIngles, CadaEntradaEsUnTextoDelJuego) {
+    const std::set<std::string> reglas = textosDeLasReglas();
+    const std::set<std::string> fuentes = literalesDeLasFuentes();
+    ASSERT_TRUE(fuentes.contains("Limpiar")) << "the sources were not read from " BRUNZO_FUENTES;
+    auto abreLineas = [&](std::string_view prefijo) {
+        if (!prefijo.ends_with(": "))
+            return false;
+        for (const std::string& t : reglas)
+            if (t.starts_with(prefijo))
+                return true;
+        return false;
+    };
+    std::vector<std::string> sobran;
+    for (std::string_view original : brunzo::idioma::catalogo(Idioma::Ingles).originales()) {
+        const std::string o(original);
+        if (!reglas.contains(o) && !fuentes.contains(o) && !abreLineas(o))
+            sobran.push_back(o);
+    }
+    EXPECT_TRUE(sobran.empty()) << "Entries of po/en.po the game no longer has:" << lista(sobran);
+}
+
+} // namespace
