@@ -3,7 +3,8 @@
 // The English catalogue against the game's texts: every text of the rules' tables has its
 // English, and every entry of the catalogue is still a text of the game.
 #include "guion/Guion.h"
-#include "guion/Lugares.h"
+#include "guion/Escenas.h"
+#include "guion/Personajes.h"
 #include "guion/Nombres.h"
 #include "guion/Textos.h"
 #include "idioma/Catalogo.h"
@@ -31,17 +32,27 @@ std::set<std::string> textosDeLasReglas() {
         if (!s.empty())
             r.emplace(s);
     };
-    for (const brunzo::FichaVerbo& v : brunzo::textos::verbos)
-        poner(v.prefijo);
-    poner(" con "); // what the use verb puts between its two things
-    for (int escena = 1; escena <= 8; ++escena)
-        for (const brunzo::Zona& z : brunzo::zonasEscena(escena))
+    namespace t = brunzo::textos;
+    for (const auto* lista : {&t::prefijos, &t::botonesDeVerbo, &t::verbosAccesibles})
+        for (std::string_view v : *lista)
+            poner(v);
+    poner(t::con); // what the use verb puts between its two things
+    for (const brunzo::Escena& e : brunzo::escenas()) {
+        poner(e.lugar);
+        for (const brunzo::Zona& z : e.zonas)
             poner(z.nombre);
+    }
+    // The windows' words.
+    for (std::string_view s :
+         {t::tituloPrimero, t::rotuloPrimero, t::portada, t::jugar, t::historia, t::salir,
+          t::textoHistoria, t::tituloJuego, t::escena, t::bajoElRaton, t::frase, t::creditos,
+          t::web, t::rotuloJuego, t::protagonista, t::inventario, t::respuestas, t::limpiarBoton,
+          t::menu, t::tecla, t::teclasLimpiar, t::nuevoEnInventario, t::tituloFin, t::figuraFin,
+          t::enhorabuena, t::rotuloFin, t::fin, t::finAccesible})
+        poner(s);
     for (const brunzo::FichaPersonaje& p : brunzo::personajes())
         poner(p.nombre);
     for (std::string_view s : brunzo::textos::negativas)
-        poner(s);
-    for (std::string_view s : brunzo::textos::lugares)
         poner(s);
     poner(brunzo::textos::primerObjeto);
     poner(brunzo::textos::yaLoTengo);

@@ -97,11 +97,15 @@ inline constexpr std::string_view enhorabuena = "¡Enhorabuena!. Te has pasado e
 inline constexpr std::string_view rotuloFin = "FIN";
 inline constexpr std::string_view fin = "Fin";
 inline constexpr std::string_view finAccesible = "Fin del juego";
+// The ending; %1 is the brand of the underpants.
+inline constexpr std::string_view finalDelJuego =
+    "Has reunido los 30 euros y te has comprado unos calzoncillos de peluche marca %1. Ahora el "
+    "Tío Brunzo puede tirarse pedos en paz sin que su culo sufra con los viejos calzoncillos "
+    "cagados (vaya chorrada de final, ¿no?).";
 inline std::string textoFinal() {
-    return "Has reunido los 30 euros y te has comprado unos calzoncillos de peluche marca " +
-           nombres::calzoncillosPeluche +
-           ". Ahora el Tío Brunzo puede tirarse pedos en paz sin que su culo sufra con los "
-           "viejos calzoncillos cagados (vaya chorrada de final, ¿no?).";
+    constexpr std::size_t marca = finalDelJuego.find("%1");
+    return std::string(finalDelJuego.substr(0, marca)) + nombres::calzoncillosPeluche +
+           std::string(finalDelJuego.substr(marca + 2));
 }
 
 } // namespace brunzo::textos
