@@ -119,6 +119,11 @@ done
 [ -n "$clase" ] || fallo "no window of the game with a class on the X server"
 esperada=$(sed -n 's/^StartupWMClass=//p' "$escritorio")
 [ "$clase" = "$esperada" ] || fallo "the window's class is $clase, the menu entry's StartupWMClass $esperada"
+# The icons may follow the window's class by a moment.
+for _ in $(seq 50); do
+    xprop -id "$ventana" _NET_WM_ICON | grep -q "Icon (32 x 32)" && break
+    sleep 0.1
+done
 xprop -id "$ventana" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fallo "the window has no 32 x 32 icon"
 kill -TERM "$juego"
 wait "$juego" || true
