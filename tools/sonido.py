@@ -616,7 +616,7 @@ def main():
     if os.path.exists(MANIFIESTO):
         for linea in open(MANIFIESTO, encoding="utf-8"):
             if linea.strip() and not linea.startswith("#"):
-                fuente, salida, ruta = linea.split()
+                fuente, salida, ruta = linea.split()[:3]
                 viejo[ruta] = fuente
     lineas = []
     sinteticos = None
@@ -635,10 +635,11 @@ def main():
                     if sinteticos is None:
                         sinteticos = dict(efectos(tmp))
                     render_efecto(nombre, sinteticos[nombre], destino, tmp)
-            lineas.append(f"{h} {huella(destino)} {ruta}")
+            lineas.append(f"{h} {huella(destino)} {ruta} {' '.join(fuentes)}")
     with open(MANIFIESTO, "w", encoding="utf-8") as f:
-        f.write("# Written by tools/sonido.py: the hash of each file's sources, of the file, and its\n"
-                "# path. A source changed without a re-render fails the test test_sonido_archivos.\n")
+        f.write("# Written by tools/sonido.py. Each line: the SHA-256 of the sources one after the other,\n"
+                "# that of the encoded file, its path and its sources, relative to assets/sonido. A source\n"
+                "# changed without a re-render fails the test test_sonido_archivos.\n")
         f.write("\n".join(lineas) + "\n")
 
 
