@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -72,7 +73,9 @@ void Sonido::aplicarGanancia() {
 namespace {
 
 constexpr int frecuencia = 48000;
-constexpr int bloque = 1024; // about 21 ms: the latency of an effect
+// About 43 ms: the latency of an effect, and room for a busy machine (1024 frames dropped out
+// now and then under load through PulseAudio).
+constexpr int bloque = 2048;
 
 // An Ogg file inside the program's resources, read in place.
 struct Archivo {
@@ -189,20 +192,23 @@ class Flujo {
         return hechos == frames;
     }
 
-    // The whole file, for an effect: short, played often, decoded once.
-    std::vector<float> todo() {
-        std::vector<float> s;
+    // The whole file, for an effect: short, played often, decoded once, in 16 bits (half the
+    // memory of floats, and all the file holds).
+    std::vector<int16_t> todo() {
+        std::vector<int16_t> s;
         std::array<float, 2 * 1024> trozo{};
         while (true) {
             const bool sigue = leer(trozo.data(), 1024, false);
-            s.insert(s.end(), trozo.begin(), trozo.end());
+            for (float x : trozo)
+                s.push_back(static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767)));
             if (!sigue)
                 break;
         }
-        while (!s.empty() && s.back() == 0.0f)
+        while (!s.empty() && s.back() == 0)
             s.pop_back();
         if (s.size() % 2)
-            s.push_back(0.0f);
+            s.push_back(0);
+        s.shrink_to_fit();
         return s;
     }
 
@@ -221,7 +227,7 @@ struct Musica {
 };
 
 struct Voz {
-    const std::vector<float>* muestras = nullptr;
+    const std::vector<int16_t>* muestras = nullptr;
     size_t pos = 0;
     bool agacha = false; // the music ducks a little under it
 };
@@ -244,7 +250,7 @@ struct Estado {
     bool fallo = false;
     bool abriendo = false;
     std::array<Archivo, 8> temas;
-    std::array<std::vector<float>, rutasEfectos.size()> efectosDecodificados;
+    std::array<std::vector<int16_t>, rutasEfectos.size()> efectosDecodificados;
     // Kept by the audio callback (and by nobody while the device is closed).
     unsigned versionOida = 0;
     Tema temaOido = Tema::Ninguno;
@@ -330,7 +336,7 @@ void mezclar(void* datos, Uint8* salida, int bytes) {
         const auto& s = *v.muestras;
         const size_t n = std::min(static_cast<size_t>(2 * frames), s.size() - v.pos);
         for (size_t i = 0; i < n; ++i)
-            out[i] += s[v.pos + i];
+            out[i] += s[v.pos + i] * (1.0f / 32767);
         v.pos += n;
     }
     std::erase_if(e.voces, [](const Voz& v) { return v.pos >= v.muestras->size(); });
