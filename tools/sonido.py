@@ -9,7 +9,7 @@
 
 Only needed to re-render: the encoded files are committed, and the game and its tests never need
 FluidSynth or the SoundFont. Needs fluidsynth, fluid-soundfont-gm, vorbis-tools, python3-numpy
-and python3-scipy from Debian (tools/deps.sh --sonido), hence /usr/bin/python3.
+and python3-scipy from Debian (bash tools/deps.sh --sonido), hence /usr/bin/python3.
 
 The score format (assets/sonido/musica/*.txt), one statement a line, '#' starts a comment:
     tempo 112            quarter notes a minute
@@ -457,7 +457,8 @@ def render_musica(fuente, destino, tmp):
 def codificar(audio, destino, tmp):
     w = os.path.join(tmp, "codificar.wav")
     escribir_wav(w, audio)
-    subprocess.run(["oggenc", "-Q", "-q", CALIDAD_OGG, "--resample", str(FRECUENCIA),
+    # A fixed stream serial number: the same render gives the same bytes.
+    subprocess.run(["oggenc", "-Q", "-q", CALIDAD_OGG, "--resample", str(FRECUENCIA), "-s", "20",
                     "-o", destino, w], check=True)
 
 

@@ -365,8 +365,9 @@ void callarAlsa() {
     // Kept loaded: the handler must outlive every use of the library.
 }
 
-// Opens the device, off the window's thread: a sound server may take its time to answer.
-bool abrir(Estado& e) {
+// Opens the device, off the window's thread: a sound server may take its time to answer. 0 when
+// there is none.
+SDL_AudioDeviceID abrir(Estado& e) {
     if (!e.iniciado) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "El Tío Brunzo");
@@ -374,7 +375,7 @@ bool abrir(Estado& e) {
         callarAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             avisar(SDL_GetError());
-            return false;
+            return 0;
         }
         e.iniciado = true;
         for (size_t t = 1; t < e.temas.size(); ++t)
@@ -396,11 +397,10 @@ bool abrir(Estado& e) {
     const SDL_AudioDeviceID d = SDL_OpenAudioDevice(nullptr, 0, &quiero, &tengo, 0);
     if (d == 0) {
         avisar(SDL_GetError());
-        return false;
+        return 0;
     }
     SDL_PauseAudioDevice(d, 0);
-    e.dispositivo = d;
-    return true;
+    return d;
 }
 
 void trabajar(std::shared_ptr<Estado> estado) {
@@ -411,11 +411,11 @@ void trabajar(std::shared_ptr<Estado> estado) {
         if (quiere && !e.dispositivo) {
             e.abriendo = true;
             l.unlock();
-            const bool bien = abrir(e);
+            const SDL_AudioDeviceID d = abrir(e);
             l.lock();
             e.abriendo = false;
-            if (!bien)
-                e.fallo = true;
+            e.dispositivo = d;
+            e.fallo = d == 0;
         } else if (!quiere && e.dispositivo) {
             // Closed, not paused: a paused device still wakes up to play silence.
             const SDL_AudioDeviceID d = e.dispositivo;
