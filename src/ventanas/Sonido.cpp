@@ -21,6 +21,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace brunzo {
@@ -226,10 +227,45 @@ struct Musica {
     float paso = 0.0f; // per frame: positive fades in, negative fades out
 };
 
+// An effect playing: the footsteps, short and many, from memory; the others streamed, as the
+// music is, to keep the memory small.
 struct Voz {
     const std::vector<int16_t>* muestras = nullptr;
     size_t pos = 0;
+    std::unique_ptr<Flujo> flujo;
+    bool acabada = false;
     bool agacha = false; // the music ducks a little under it
+};
+
+// SDL is loaded when the sound starts, on the helper thread. Linked in, it would bring its two
+// dozen libraries (X11, Wayland, PulseAudio, ALSA...) into every start of the game, before the
+// title window; and a machine without it simply plays in silence.
+struct Sdl {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
+
+    bool cargar() {
+        // Never closed: its threads and handlers live as long as the process.
+        void* h = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!h)
+            return false;
+        auto f = [h](auto& funcion, const char* nombre) {
+            funcion = reinterpret_cast<std::remove_reference_t<decltype(funcion)>>(dlsym(h, nombre));
+            return funcion != nullptr;
+        };
+        return f(SetHint, "SDL_SetHint") && f(InitSubSystem, "SDL_InitSubSystem") &&
+               f(QuitSubSystem, "SDL_QuitSubSystem") && f(GetError, "SDL_GetError") &&
+               f(OpenAudioDevice, "SDL_OpenAudioDevice") &&
+               f(PauseAudioDevice, "SDL_PauseAudioDevice") &&
+               f(CloseAudioDevice, "SDL_CloseAudioDevice") &&
+               f(GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
+    }
 };
 
 // Everything the helper thread, the audio callback and the window share.
@@ -245,11 +281,13 @@ struct Estado {
     unsigned version = 0;
     std::vector<Efecto> efectos;
     // Kept by the helper thread.
+    Sdl sdl;
     SDL_AudioDeviceID dispositivo = 0;
     bool iniciado = false;
     bool fallo = false;
     bool abriendo = false;
     std::array<Archivo, 8> temas;
+    std::array<Archivo, rutasEfectos.size()> archivosEfectos;
     std::array<std::vector<int16_t>, rutasEfectos.size()> efectosDecodificados;
     // Kept by the audio callback (and by nobody while the device is closed).
     unsigned versionOida = 0;
@@ -275,6 +313,8 @@ void mezclar(void* datos, Uint8* salida, int bytes) {
     bool cambia = false;
     Tema nuevo = Tema::Ninguno;
     int fundidoMs = 0;
+    std::array<Efecto, 16> pedidos{};
+    size_t cuantos = 0;
     {
         std::lock_guard l(e.m);
         objetivo = e.ganancia;
@@ -285,12 +325,20 @@ void mezclar(void* datos, Uint8* salida, int bytes) {
         }
         e.versionOida = e.version;
         e.temaOido = e.tema;
-        for (Efecto ef : e.efectos) {
-            const auto& m = e.efectosDecodificados[static_cast<size_t>(ef)];
-            if (!m.empty() && e.voces.size() < 12)
-                e.voces.push_back({&m, 0, ef != Efecto::Paso1 && ef != Efecto::Paso2});
-        }
+        for (Efecto ef : e.efectos)
+            if (cuantos < pedidos.size())
+                pedidos[cuantos++] = ef;
         e.efectos.clear();
+    }
+    for (size_t i = 0; i < cuantos && e.voces.size() < 12; ++i) {
+        const auto n = static_cast<size_t>(pedidos[i]);
+        Voz v;
+        v.agacha = pedidos[i] != Efecto::Paso1 && pedidos[i] != Efecto::Paso2;
+        if (!e.efectosDecodificados[n].empty())
+            v.muestras = &e.efectosDecodificados[n];
+        else
+            v.flujo = std::make_unique<Flujo>(&e.archivosEfectos[n]);
+        e.voces.push_back(std::move(v));
     }
     if (cambia) {
         // Opened here, outside the lock: the window never waits for a Vorbis header.
@@ -333,13 +381,20 @@ void mezclar(void* datos, Uint8* salida, int bytes) {
         out[2 * i + 1] *= e.agachado;
     }
     for (auto& v : e.voces) {
-        const auto& s = *v.muestras;
-        const size_t n = std::min(static_cast<size_t>(2 * frames), s.size() - v.pos);
-        for (size_t i = 0; i < n; ++i)
-            out[i] += s[v.pos + i] * (1.0f / 32767);
-        v.pos += n;
+        if (v.muestras) {
+            const auto& s = *v.muestras;
+            const size_t n = std::min(static_cast<size_t>(2 * frames), s.size() - v.pos);
+            for (size_t i = 0; i < n; ++i)
+                out[i] += s[v.pos + i] * (1.0f / 32767);
+            v.pos += n;
+            v.acabada = v.pos >= s.size();
+        } else {
+            v.acabada = !v.flujo->leer(e.mezcla.data(), frames, false);
+            for (int i = 0; i < 2 * frames; ++i)
+                out[i] += e.mezcla[static_cast<size_t>(i)];
+        }
     }
-    std::erase_if(e.voces, [](const Voz& v) { return v.pos >= v.muestras->size(); });
+    std::erase_if(e.voces, [](const Voz& v) { return v.acabada; });
 
     for (int i = 0; i < frames; ++i) {
         e.gananciaOida += std::clamp(objetivo - e.gananciaOida, -rampa, rampa);
@@ -368,21 +423,27 @@ void callarAlsa() {
 // Opens the device, off the window's thread: a sound server may take its time to answer. 0 when
 // there is none.
 SDL_AudioDeviceID abrir(Estado& e) {
+    Sdl& sdl = e.sdl;
     if (!e.iniciado) {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "El Tío Brunzo");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Música y efectos");
+        if (!sdl.cargar()) {
+            avisar("no está libSDL2-2.0.so.0");
+            return 0;
+        }
+        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "El Tío Brunzo");
+        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Música y efectos");
         callarAlsa();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            avisar(SDL_GetError());
+        if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            avisar(sdl.GetError());
             return 0;
         }
         e.iniciado = true;
         for (size_t t = 1; t < e.temas.size(); ++t)
             e.temas[t] = archivo(rutaTema(static_cast<Tema>(t)));
         for (size_t i = 0; i < rutasEfectos.size(); ++i) {
-            Archivo a = archivo(rutasEfectos[i]);
-            e.efectosDecodificados[i] = Flujo(&a).todo();
+            e.archivosEfectos[i] = archivo(rutasEfectos[i]);
+            if (i == size_t(Efecto::Paso1) || i == size_t(Efecto::Paso2))
+                e.efectosDecodificados[i] = Flujo(&e.archivosEfectos[i]).todo();
         }
     }
     SDL_AudioSpec quiero{};
@@ -394,12 +455,12 @@ SDL_AudioDeviceID abrir(Estado& e) {
     quiero.userdata = &e;
     SDL_AudioSpec tengo{};
     e.gananciaOida = 0.0f; // comes in from silence, no click
-    const SDL_AudioDeviceID d = SDL_OpenAudioDevice(nullptr, 0, &quiero, &tengo, 0);
+    const SDL_AudioDeviceID d = sdl.OpenAudioDevice(nullptr, 0, &quiero, &tengo, 0);
     if (d == 0) {
-        avisar(SDL_GetError());
+        avisar(sdl.GetError());
         return 0;
     }
-    SDL_PauseAudioDevice(d, 0);
+    sdl.PauseAudioDevice(d, 0);
     return d;
 }
 
@@ -422,13 +483,13 @@ void trabajar(std::shared_ptr<Estado> estado) {
             e.dispositivo = 0;
             e.efectos.clear();
             l.unlock();
-            SDL_CloseAudioDevice(d);
+            e.sdl.CloseAudioDevice(d);
             l.lock();
             e.voces.clear();
         } else if (e.dispositivo) {
             // A device that goes away mid-game (unplugged, server gone) leaves the game silent.
             e.cv.wait_for(l, std::chrono::seconds(1));
-            if (e.dispositivo && SDL_GetAudioDeviceStatus(e.dispositivo) == SDL_AUDIO_STOPPED) {
+            if (e.dispositivo && e.sdl.GetAudioDeviceStatus(e.dispositivo) == SDL_AUDIO_STOPPED) {
                 avisar("el dispositivo se ha ido");
                 e.fallo = true;
             }
@@ -440,9 +501,9 @@ void trabajar(std::shared_ptr<Estado> estado) {
     e.dispositivo = 0;
     l.unlock();
     if (d)
-        SDL_CloseAudioDevice(d);
+        e.sdl.CloseAudioDevice(d);
     if (e.iniciado)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        e.sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 class ReproductorSdl : public Reproductor {
