@@ -29,8 +29,9 @@ class Reproductor {
 };
 
 // The player of the game: SDL's audio device, the Ogg Vorbis files embedded in the program,
-// streamed. Opens the device on a helper thread after empezar(); with no device it stays silent
-// and says so in one line on stderr.
+// streamed, two themes at once while they crossfade, the music ducking a little under the
+// effects. After empezar() a helper thread loads SDL and opens the device; with no SDL, no device
+// or a device gone mid-game it stays silent and says so in one line on stderr.
 std::unique_ptr<Reproductor> reproductorDelSistema();
 
 class Sonido {
