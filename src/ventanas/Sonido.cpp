@@ -243,7 +243,7 @@ struct Voz {
 struct Sdl {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
-    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_Quit) Quit = nullptr;
     decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
@@ -260,7 +260,7 @@ struct Sdl {
             return funcion != nullptr;
         };
         return f(SetHint, "SDL_SetHint") && f(InitSubSystem, "SDL_InitSubSystem") &&
-               f(QuitSubSystem, "SDL_QuitSubSystem") && f(GetError, "SDL_GetError") &&
+               f(Quit, "SDL_Quit") && f(GetError, "SDL_GetError") &&
                f(OpenAudioDevice, "SDL_OpenAudioDevice") &&
                f(PauseAudioDevice, "SDL_PauseAudioDevice") &&
                f(CloseAudioDevice, "SDL_CloseAudioDevice") &&
@@ -502,8 +502,9 @@ void trabajar(std::shared_ptr<Estado> estado) {
     l.unlock();
     if (d)
         e.sdl.CloseAudioDevice(d);
-    if (e.iniciado)
-        e.sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    // The game's only use of SDL: all of it goes, its hints too, also after a failed start.
+    if (e.sdl.Quit)
+        e.sdl.Quit();
 }
 
 class ReproductorSdl : public Reproductor {
