@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Brunzo Producciones
 # Installs the Debian packages the game needs, and only those missing: to build and play it, or
-# with --pruebas also to test it and its package. Says which and why before it asks for sudo.
+# with --pruebas also to test it and its package, or with --sonido also to render its music and
+# effects again (tools/sonido.py). Says which and why before it asks for sudo.
 set -euo pipefail
 
 declare -A para=(
@@ -17,9 +18,12 @@ declare -A para=(
     [fonts-inter]="build: Inter, embedded in the game"
     [gettext]="build: msgfmt, compiles the English catalogue into the game"
     [libxkbcommon-x11-0]="play: the keyboard under X11"
+    [pkg-config]="build: finds SDL and Vorbis"
+    [libsdl2-dev]="build: SDL, the sound device (PulseAudio, PipeWire or ALSA)"
+    [libvorbis-dev]="build: libvorbisfile, decodes the music and effects"
 )
 paquetes=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fontconfig fonts-liberation2
-          fonts-inter gettext libxkbcommon-x11-0)
+          fonts-inter gettext libxkbcommon-x11-0 pkg-config libsdl2-dev libvorbis-dev)
 if [ "${1:-}" = --pruebas ]; then
     para+=(
         [libgtest-dev]="tests: GoogleTest, the tests of the rules"
@@ -39,6 +43,16 @@ if [ "${1:-}" = --pruebas ]; then
     )
     paquetes+=(libgtest-dev dpkg-dev file lintian desktop-file-utils appstream man-db locales
                x11-utils at-spi2-core dbus dbus-x11 xvfb python3-pyatspi)
+fi
+if [ "${1:-}" = --sonido ]; then
+    para+=(
+        [fluidsynth]="sound: renders the scores"
+        [fluid-soundfont-gm]="sound: the instruments it plays them with (FluidR3 GM, MIT)"
+        [vorbis-tools]="sound: oggenc, encodes the renders"
+        [python3-numpy]="sound: cuts the loops and levels them"
+        [python3-scipy]="sound: the loudness filters and the effects' synthesis"
+    )
+    paquetes+=(fluidsynth fluid-soundfont-gm vorbis-tools python3-numpy python3-scipy)
 fi
 
 faltan=()

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
+#pragma once
+// The music and the effects. This is the only place that knows the audio library: the windows
+// say which theme fits the scene and which effect just happened, and the player below makes the
+// sound, or nothing at all when there is no device. Nothing here ever waits for the device, shows
+// a box or throws.
+#include <memory>
+
+namespace brunzo {
+
+enum class Tema { Ninguno, Titulo, Calles, Bar, Trastienda, Tienda, Soleada, Final };
+enum class Efecto { Paso1, Paso2, Pis, Puerta, Cosa, Caja, Victoria };
+
+// What makes the sound. The game's player is reproductorDelSistema(); tests plug in one that
+// records what it is asked.
+class Reproductor {
+  public:
+    virtual ~Reproductor() = default;
+    // The window is on screen: the device may be opened now, never before.
+    virtual void empezar() = 0;
+    // Crossfade from whatever plays to `tema` in `fundidoMs`; Ninguno fades out. Final plays
+    // once, the other themes loop.
+    virtual void tema(Tema tema, int fundidoMs) = 0;
+    virtual void efecto(Efecto efecto) = 0;
+    // 0 to 1 over everything. 0 closes the device (no work at all while silent); the theme asked
+    // last goes on being remembered and sounds again when the gain comes back.
+    virtual void ganancia(float ganancia) = 0;
+};
+
+// The player of the game: SDL's audio device, the Ogg Vorbis files embedded in the program,
+// streamed, two themes at once while they crossfade, the music ducking a little under the
+// effects. After empezar() a helper thread loads SDL and opens the device; with no SDL, no device
+// or a device gone mid-game it stays silent and says so in one line on stderr.
+std::unique_ptr<Reproductor> reproductorDelSistema();
+
+class Sonido {
+  public:
+    static constexpr int fundidoMs = 500;
+    static constexpr int pasoVolumen = 10;
+    static constexpr int volumenInicial = 80;
+
+    explicit Sonido(std::unique_ptr<Reproductor> reproductor);
+    Sonido(const Sonido&) = delete;
+    Sonido& operator=(const Sonido&) = delete;
+
+    // Call once the first window shows; before that nothing opens.
+    void empezar();
+
+    // The same theme again does nothing: walking between two scenes with one theme, full screen
+    // or zoom never restart it.
+    void tema(Tema tema);
+    Tema tema() const { return tema_; }
+
+    // Dropped while silent: an effect is only worth hearing when it happens.
+    void efecto(Efecto efecto);
+
+    void silenciar(bool silencio);
+    bool silenciado() const { return silenciado_; }
+
+    // 0 to 100, clamped; 0 is as silent as silenciar(true) but is not "muted".
+    void volumen(int volumen);
+    int volumen() const { return volumen_; }
+    void masAlto() { volumen(volumen_ + pasoVolumen); }
+    void masBajo() { volumen(volumen_ - pasoVolumen); }
+
+  private:
+    void aplicarGanancia();
+
+    std::unique_ptr<Reproductor> reproductor_;
+    Tema tema_ = Tema::Ninguno;
+    bool silenciado_ = false;
+    int volumen_ = volumenInicial;
+    bool empezado_ = false;
+};
+
+} // namespace brunzo
