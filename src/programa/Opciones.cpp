@@ -2,6 +2,9 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "programa/Opciones.h"
 
+#include "guion/Ayuda.h"
+#include "ventanas/Controles.h"
+
 #include "ventanas/Escala.h"
 
 #include <QCommandLineOption>
@@ -22,6 +25,9 @@
 #endif
 
 namespace brunzo {
+
+using controles::texto;
+namespace ayuda = textos::ayuda;
 
 namespace {
 
@@ -46,7 +52,7 @@ auto tamano(std::optional<double> Opciones::*campo) {
     return [campo](const QString& valor, Opciones& o) {
         const std::optional<double> f = escala::leer(valor);
         if (!f)
-            return QStringLiteral("«%1» no vale, tiene que ser un número del 1 al 4.").arg(valor);
+            return texto(ayuda::noVale).arg(valor);
         o.*campo = *f;
         return QString();
     };
@@ -55,12 +61,9 @@ auto tamano(std::optional<double> Opciones::*campo) {
 // The game's options, one entry each, beside the field each sets in Opciones.
 const std::vector<Opcion>& opcionesDelJuego() {
     static const std::vector<Opcion> tabla{
-        {{QStringLiteral("escala"),
-          QStringLiteral("Dibuja el juego N veces más grande, de 1 a 4, con punto o "
-                         "coma (1.5 o 1,5: al 150 %)."),
-          QStringLiteral("N")},
+        {{QStringLiteral("escala"), texto(ayuda::escala), QStringLiteral("N")},
          tamano(&Opciones::escala)},
-        {{QStringLiteral("pantalla-completa"), QStringLiteral("Juega a pantalla completa.")},
+        {{QStringLiteral("pantalla-completa"), texto(ayuda::pantallaCompleta)},
          poner(&Opciones::pantallaCompleta, true)},
     };
     return tabla;
@@ -99,14 +102,13 @@ QString enCastellano(const QCommandLineParser& parser, const QStringList& argume
                 break;
             }
         }
-        return QStringLiteral("no conozco la opción «%1».").arg(escrita);
+        return texto(ayuda::noConozco).arg(escrita);
     }
     static const QRegularExpression valor(
         QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
     if (const auto m = valor.match(parser.errorText()); m.hasMatch())
-        return (m.captured(1) == QLatin1String("Missing")
-                    ? QStringLiteral("falta el valor de «%1».")
-                    : QStringLiteral("la opción «%1» no lleva valor."))
+        return (m.captured(1) == QLatin1String("Missing") ? texto(ayuda::faltaValor)
+                                                          : texto(ayuda::sinValor))
             .arg(m.captured(2));
     return parser.errorText();
 }
@@ -163,53 +165,36 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
     QCommandLineParser parser;
     // "-xy" is the option «-xy», as Qt's own options are words after one dash.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
-                       "Sin opciones, empieza el juego."));
-    const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Muestra esta ayuda y sale."));
+    parser.setApplicationDescription(texto(ayuda::descripcion));
+    const QCommandLineOption pideAyuda({QStringLiteral("h"), QStringLiteral("help")},
+                                       texto(ayuda::muestraAyuda));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Muestra la versión y sale."));
-    parser.addOption(ayuda);
+                                     texto(ayuda::muestraVersion));
+    parser.addOption(pideAyuda);
     parser.addOption(version);
     for (const Opcion& o : opcionesDelJuego())
         parser.addOption(o.linea);
 
     const QString nombre = QCoreApplication::applicationName();
     const auto error = [&nombre](const QString& que) {
-        return Lectura{2, {}, QStringLiteral("%1: %2 Prueba «%1 --help».\n").arg(nombre, que)};
+        return Lectura{2, {}, texto(ayuda::prueba).arg(nombre, que)};
     };
     if (!parser.parse(argumentos))
         return error(enCastellano(parser, argumentos));
     if (!parser.positionalArguments().isEmpty())
-        return error(QStringLiteral("sobra «%1».").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(ayuda)) {
+        return error(texto(ayuda::sobra).arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(pideAyuda)) {
         // The first line names the program as it was started; it is the game either way. The
         // heading of the options is Qt's English one.
         QString usoYResto = parser.helpText();
         usoYResto = usoYResto.mid(usoYResto.indexOf(QLatin1Char('\n')) + 1)
-                        .replace(QLatin1String("\nOptions:\n"), QLatin1String("\nOpciones:\n"));
-        return {
-            0,
-            QStringLiteral("Uso: %1 [opciones]\n").arg(nombre) + usoYResto +
-                QStringLiteral(
-                    "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
-                    "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
-                    "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
-                    "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
-                    "pantalla completa.\n"
-                    "\nTambién valen las opciones de Qt, como -platform o -style;\n"
-                    "las explica la página de manual brunzo(6).\n"),
-            {}};
+                        .replace(QLatin1String("\nOptions:\n"), texto(ayuda::opciones));
+        return {0, texto(ayuda::uso).arg(nombre) + usoYResto + texto(ayuda::teclas), {}};
     }
     if (parser.isSet(version))
         return {0,
                 nombre + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
-                    QStringLiteral("\nCopyright (C) 2026 Brunzo Producciones\n"
-                                   "Licencia GPLv3+: GNU GPL versión 3 o posterior "
-                                   "<https://gnu.org/licenses/gpl.html>.\n"
-                                   "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
-                                   "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"),
+                    texto(ayuda::licencia),
                 {}};
     for (const Opcion& o : opcionesDelJuego()) {
         if (!parser.isSet(o.linea))

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
+#pragma once
+// The words of the command line: the help, the version and the mistakes it answers.
+#include <string_view>
+
+namespace brunzo::textos::ayuda {
+
+inline constexpr std::string_view descripcion =
+    "El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
+    "Sin opciones, empieza el juego.";
+inline constexpr std::string_view uso = "Uso: %1 [opciones]\n"; // %1: the program
+inline constexpr std::string_view opciones = "\nOpciones:\n";
+inline constexpr std::string_view muestraAyuda = "Muestra esta ayuda y sale.";
+inline constexpr std::string_view muestraVersion = "Muestra la versión y sale.";
+inline constexpr std::string_view escala =
+    "Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).";
+inline constexpr std::string_view pantallaCompleta = "Juega a pantalla completa.";
+inline constexpr std::string_view teclas =
+    "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
+    "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
+    "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
+    "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
+    "pantalla completa.\n"
+    "\nTambién valen las opciones de Qt, como -platform o -style;\n"
+    "las explica la página de manual brunzo(6).\n";
+inline constexpr std::string_view licencia =
+    "\nCopyright (C) 2026 Brunzo Producciones\n"
+    "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+    "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
+    "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
+
+// Mistakes: %1 is the program, %2 what is wrong.
+inline constexpr std::string_view prueba = "%1: %2 Prueba «%1 --help».\n";
+inline constexpr std::string_view noConozco = "no conozco la opción «%1».";
+inline constexpr std::string_view faltaValor = "falta el valor de «%1».";
+inline constexpr std::string_view sinValor = "la opción «%1» no lleva valor.";
+inline constexpr std::string_view sobra = "sobra «%1».";
+inline constexpr std::string_view noVale = "«%1» no vale, tiene que ser un número del 1 al 4.";
+
+} // namespace brunzo::textos::ayuda
