@@ -10,7 +10,16 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Each thread would otherwise reserve an arena of its own, 64 MiB of address space apiece,
+    // which a process with a memory limit runs out of long before its memory.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     brunzo::Opciones opciones;
     if (const auto salir = brunzo::leerLineaDeOrdenes(argc, argv, opciones))
         return *salir;

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -18,6 +21,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <new>
 #include <optional>
 #include <thread>
@@ -217,6 +222,42 @@ qreal menor(qreal dpr) { return std::max<qreal>(1, std::floor(dpr / 2)); }
 
 std::atomic<Memoria> memoria{nullptr};
 
+// What the process may still take of its address space, from its limit and what it holds now;
+// without a limit, as good as all.
+std::int64_t queQuedaDelSistema() {
+    std::int64_t limite = std::numeric_limits<std::int64_t>::max();
+    for (const int recurso : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit r{};
+        if (getrlimit(recurso, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
+            limite = std::min(limite, static_cast<std::int64_t>(r.rlim_cur));
+    }
+    if (limite == std::numeric_limits<std::int64_t>::max())
+        return limite;
+    // statm's first number is the whole mapped size, in pages; read without allocating.
+    long paginas = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &paginas) != 1)
+            paginas = 0;
+        std::fclose(statm);
+    }
+    return limite - static_cast<std::int64_t>(paginas) * sysconf(_SC_PAGESIZE);
+}
+
+std::atomic<Queda> queda{nullptr};
+
+// What painting a picture of `fisico` device pixels asks of memory besides the picture itself:
+// the renderer's buffers and the pixmap made from it, and some room for everything else.
+std::int64_t necesita(QSize fisico) {
+    const std::int64_t bytes = std::int64_t(fisico.width()) * fisico.height() * 4;
+    return 3 * bytes + (std::int64_t(48) << 20);
+}
+
+// Says a picture is left plain, without asking anything of a memory that may have run out.
+void avisarSinMemoria(Dibujo d) {
+    std::fprintf(stderr, "brunzo: the picture %d does not fit in memory; its place is left plain\n",
+                 static_cast<int>(d));
+}
+
 // Whether a frame of `fisico` device pixels, and an eighth more for whatever else is drawn on the
 // way, could still be had. Nothing is kept.
 bool cabe(QSize fisico) {
@@ -235,6 +276,14 @@ QImage reservarImagen(QSize fisico, QImage::Format formato) {
 }
 
 void usarMemoria(Memoria m) { memoria = m; }
+
+std::int64_t memoriaQueQueda() {
+    if (const Queda q = queda.load())
+        return q();
+    return queQuedaDelSistema();
+}
+
+void usarQueda(Queda q) { queda = q; }
 
 void leerFuentesDe(const QString& carpeta) { carpetaFuentes = carpeta; }
 
@@ -255,6 +304,12 @@ QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom, QSize holgura
         return {};
     // Too big for the memory left at this pixel ratio: a blurred picture beats a missing one.
     for (qreal p = dpr;; p = menor(p)) {
+        // Qt cannot be asked for what the process may not take: it does not recover from it.
+        if (memoriaQueQueda() < necesita(logico * p)) {
+            if (p <= 1)
+                break;
+            continue;
+        }
         try {
             QImage im = pintarA(d, p, logico, zoom);
             // Above 1x a picture must also leave room for its window to be drawn: a blurred
@@ -266,8 +321,17 @@ QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom, QSize holgura
         if (p <= 1)
             break;
     }
-    qWarning("Picture %d (%dx%d) does not fit in memory; its place is left plain",
-             static_cast<int>(d), logico.width(), logico.height());
+    // Qt's own message costs memory; with next to none left, a plain line instead.
+    if (memoriaQueQueda() < (std::int64_t(8) << 20)) {
+        avisarSinMemoria(d);
+        return {};
+    }
+    try {
+        qWarning("Picture %d (%dx%d) does not fit in memory; its place is left plain",
+                 static_cast<int>(d), logico.width(), logico.height());
+    } catch (...) {
+        avisarSinMemoria(d);
+    }
     return {};
 }
 
@@ -299,7 +363,9 @@ Encargo::Encargo(std::vector<PedidoDibujo> pedidos, qreal dpr, bool ayudante, QS
     taller_->dpr = dpr;
     taller_->zoom = zoom;
     taller_->holgura = holgura;
-    if (ayudante)
+    // A helper thread costs its stack and the painting's own threads more: with memory short the
+    // pictures are painted here, one at a time.
+    if (ayudante && memoriaQueQueda() > (std::int64_t(256) << 20))
         tarea_ = std::make_unique<Tarea>([t = taller_.get()] { t->pintar(); });
 }
 
@@ -319,15 +385,22 @@ std::vector<QPixmap> Encargo::tomar() {
     if (taller_->hechos)
         return *taller_->hechos; // pixmaps share their pixels: handing them out again is free
     taller_->pintar(); // whatever nobody has begun yet, painted here rather than waited for
-    if (tarea_)
-        tarea_->esperar();
+    if (tarea_) {
+        // A picture the helper could not finish stays plain; nothing is thrown at the window.
+        try {
+            tarea_->esperar();
+        } catch (...) {
+        }
+    }
     std::vector<QPixmap> r;
     r.reserve(taller_->imagenes.size());
     for (QImage& im : taller_->imagenes) {
         const bool habia = !im.isNull();
         r.push_back(QPixmap::fromImage(std::move(im)));
         if (habia && r.back().isNull())
-            qWarning("A picture could not be turned into a pixmap; its place is left plain");
+            std::fputs("brunzo: a picture could not be turned into a pixmap; its place is left "
+                       "plain\n",
+                       stderr);
     }
     taller_->imagenes.clear();
     taller_->hechos = r;

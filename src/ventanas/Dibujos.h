@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,13 @@ QImage reservarImagen(QSize fisico, QImage::Format formato);
 // memory; it is called from any thread that paints. nullptr goes back to QImage's own.
 using Memoria = QImage (*)(QSize fisico, QImage::Format formato);
 void usarMemoria(Memoria memoria);
+
+// What the process may still take of memory, in bytes: a picture is only painted at a pixel ratio
+// whose painting fits in it (Qt does not recover from running out), and painting ahead on a
+// helper thread wants room to spare. For tests: a function that says how much is left.
+std::int64_t memoriaQueQueda();
+using Queda = std::int64_t (*)();
+void usarQueda(Queda queda);
 
 struct PedidoDibujo {
     Dibujo dibujo;

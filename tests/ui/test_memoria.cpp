@@ -31,6 +31,10 @@ QImage conLimite(QSize fisico, QImage::Format formato) {
     return QImage(fisico, formato);
 }
 
+// What the process may still take, as the pretended limit says.
+std::atomic<qint64> queda{0};
+std::int64_t conQueda() { return queda; }
+
 std::mutex mutexAvisos;
 QStringList avisos;
 
@@ -63,7 +67,47 @@ class TestMemoria : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { usarMemoria(nullptr); }
+    void cleanup() {
+        usarMemoria(nullptr);
+        usarQueda(nullptr);
+    }
+
+    // Qt is never asked for a picture the process may not take: under a limit close to the
+    // process's size the picture comes at the ratio whose painting fits, or plain with one line,
+    // and memory is never tried and found missing.
+    void antesDePedir_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<qint64>("mib");
+        QTest::addColumn<qreal>("sale"); // 0: plain
+        QTest::newRow("de sobra") << 2.0 << qint64(4096) << 2.0;
+        QTest::newRow("cabe a 1x") << 2.0 << qint64(50) << 1.0;
+        QTest::newRow("cabe a 2x de 4x") << 4.0 << qint64(62) << 2.0;
+        QTest::newRow("no cabe") << 2.0 << qint64(20) << 0.0;
+    }
+    void antesDePedir() {
+        QFETCH(qreal, dpr);
+        QFETCH(qint64, mib);
+        QFETCH(qreal, sale);
+        queda = mib << 20;
+        usarQueda(conQueda);
+        limite = 0; // any picture actually asked for would fail
+        usarMemoria([](QSize fisico, QImage::Format formato) {
+            // What the check let through must fit in what was said to be left.
+            if (qint64(fisico.width()) * fisico.height() * 4 > queda)
+                return QImage();
+            return QImage(fisico, formato);
+        });
+        OidoAvisos oido;
+        const QImage im = pintarDibujo(Dibujo::Uno, dpr, QSize(605, 277));
+        if (sale == 0) {
+            QVERIFY(im.isNull());
+            QCOMPARE(oido.sobreDibujos(), 1);
+        } else {
+            QVERIFY(!im.isNull());
+            QCOMPARE(im.devicePixelRatio(), sale);
+            QCOMPARE(oido.sobreDibujos(), 0);
+        }
+    }
 
     // The memory allows pictures up to `cabe` x the logical size: the picture comes at the
     // highest pixel ratio on the way down that fits, and is the very picture made at that ratio.
