@@ -439,9 +439,10 @@ double parteLisa(const QImage& im) {
 }
 
 QIcon iconoDelJuego() {
-    // The drawn 32 x 32, and the same drawing at the sizes docks and task switchers ask for.
+    // The drawn 32 x 32, and the same drawing at the sizes task bars and switchers ask for (the
+    // larger ones come from the installed icon theme; on X11 they would outgrow one request).
     QIcon icono;
-    for (const int lado : {32, 16, 48, 64, 128, 256})
+    for (const int lado : {32, 16, 48, 64})
         icono.addPixmap(hacerDibujo(Dibujo::Icono, 1, {}, lado / 32.0));
     return icono;
 }

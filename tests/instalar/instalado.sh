@@ -119,8 +119,8 @@ done
 [ -n "$clase" ] || fallo "no window of the game with a class on the X server"
 esperada=$(sed -n 's/^StartupWMClass=//p' "$escritorio")
 [ "$clase" = "$esperada" ] || fallo "the window's class is $clase, the menu entry's StartupWMClass $esperada"
-# The icons may follow the window's class by a moment.
-for _ in $(seq 50); do
+# The icons may follow the window's class by a moment (longer under the sanitizers).
+for _ in $(seq 200); do
     xprop -id "$ventana" _NET_WM_ICON | grep -q "Icon (32 x 32)" && break
     sleep 0.1
 done
