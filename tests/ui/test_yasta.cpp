@@ -9,6 +9,7 @@
 #include "ventanas/Juego.h"
 #include "ventanas/YasTa.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,7 +20,7 @@ using namespace prueba;
 namespace {
 
 // How the end window is left in a row of fin().
-enum Como { Raton, Tecla, Cierre };
+enum Como { Raton, Tecla, Cierre, Herramienta };
 
 } // namespace
 
@@ -87,25 +88,38 @@ class TestYasTa : public QObject {
         QTest::addColumn<int>("tecla");
         QTest::addColumn<int>("mods");
         QTest::addColumn<int>("antes"); // a key with Alt that must do nothing first; 0 for none
+        // The game window's control that has the focus when the game is won: the window is torn
+        // down with it there once the program ends.
+        QTest::addColumn<QString>("foco");
         const int teclado = Qt::KeypadModifier;
-        QTest::newRow("Fin con el ratón") << int(Raton) << 0 << 0 << 0;
-        QTest::newRow("espacio") << int(Tecla) << int(Qt::Key_Space) << 0 << 0;
-        QTest::newRow("Intro") << int(Tecla) << int(Qt::Key_Return) << 0 << 0;
-        QTest::newRow("Enter") << int(Tecla) << int(Qt::Key_Enter) << teclado << 0;
-        QTest::newRow("Esc") << int(Tecla) << int(Qt::Key_Escape) << 0 << 0;
-        QTest::newRow("la caja de cerrar") << int(Cierre) << 0 << 0 << 0;
+        const QString lista = QStringLiteral("objetos");
+        QTest::newRow("Fin con el ratón") << int(Raton) << 0 << 0 << 0 << lista;
+        QTest::newRow("espacio") << int(Tecla) << int(Qt::Key_Space) << 0 << 0 << lista;
+        QTest::newRow("Intro") << int(Tecla) << int(Qt::Key_Return) << 0 << 0 << lista;
+        QTest::newRow("Enter") << int(Tecla) << int(Qt::Key_Enter) << teclado << 0 << lista;
+        QTest::newRow("Esc") << int(Tecla) << int(Qt::Key_Escape) << 0 << 0 << lista;
+        QTest::newRow("la caja de cerrar") << int(Cierre) << 0 << 0 << 0 << lista;
+        QTest::newRow("Fin por el lector de pantalla") << int(Herramienta) << 0 << 0 << 0 << lista;
         QTest::newRow("Alt+Intro no; Intro sí")
-            << int(Tecla) << int(Qt::Key_Return) << 0 << int(Qt::Key_Return);
+            << int(Tecla) << int(Qt::Key_Return) << 0 << int(Qt::Key_Return) << lista;
         QTest::newRow("Alt+Enter no; Enter sí")
-            << int(Tecla) << int(Qt::Key_Enter) << teclado << int(Qt::Key_Enter);
+            << int(Tecla) << int(Qt::Key_Enter) << teclado << int(Qt::Key_Enter) << lista;
         QTest::newRow("Alt+Intro no; espacio sí")
-            << int(Tecla) << int(Qt::Key_Space) << 0 << int(Qt::Key_Return);
+            << int(Tecla) << int(Qt::Key_Space) << 0 << int(Qt::Key_Return) << lista;
+        // Every kind of control holding the focus, each made before or after the cursor's layer.
+        for (const char* foco : {"Image1", "hablar", "Command2", "resultado"}) {
+            QTest::addRow("espacio, el foco en %s", foco)
+                << int(Tecla) << int(Qt::Key_Space) << 0 << 0 << QString::fromLatin1(foco);
+            QTest::addRow("Fin con el ratón, el foco en %s", foco)
+                << int(Raton) << 0 << 0 << 0 << QString::fromLatin1(foco);
+        }
     }
     void fin() {
         QFETCH(int, como);
         QFETCH(int, tecla);
         QFETCH(int, mods);
         QFETCH(int, antes);
+        QFETCH(QString, foco);
 
         // In the shop with both sales made and a reply still shown.
         Estado desde = enEscena(7, {"5 Centimos", "Destornillador", "20 Euros", "10 Euros"});
@@ -132,6 +146,8 @@ class TestYasTa : public QObject {
         });
         guardia.start(3000);
         clic(hijo(juego.get(), "hablar"));
+        hijo(juego.get(), qPrintable(foco))->setFocus();
+        QCOMPARE(juego->focusWidget(), hijo(juego.get(), qPrintable(foco)));
         clic(hijo(juego.get(), "Tendero"));
         guardia.stop();
         QVERIFY(devuelto);
@@ -183,6 +199,11 @@ class TestYasTa : public QObject {
                 QTest::keyClick(y->windowHandle(), Qt::Key(tecla), Qt::KeyboardModifiers(mods));
                 break;
             case Cierre: y->close(); break;
+            case Herramienta:
+                QAccessible::queryAccessibleInterface(hijo(y, "Command1"))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+                break;
             }
         });
         QCOMPARE(rc, 0);
