@@ -5,6 +5,7 @@
 #include "ventanas/Estilo.h"
 #include "ventanas/Imagen.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,11 +18,33 @@ QWidget* colocar(QWidget* control, Tabla tabla, std::string_view nombre) {
     return control;
 }
 
+namespace {
+
+// Return and the keypad's Enter press the button that has the focus, as Space does, whatever
+// the window's default button is.
+class IntroPulsa : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool intro = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (!intro || (k->modifiers() & ~Qt::KeypadModifier) || k->isAutoRepeat())
+            return false;
+        static_cast<QPushButton*>(objeto)->click();
+        return true;
+    }
+};
+
+} // namespace
+
 QPushButton* boton(QWidget* ventana, Tabla tabla, std::string_view nombre, std::string_view t) {
     auto* b = new QPushButton(texto(t), ventana);
     colocar(b, tabla, nombre);
     b->setAccessibleName(texto(t));
     b->setAutoDefault(false);
+    b->installEventFilter(new IntroPulsa(b));
     return b;
 }
 

@@ -578,6 +578,35 @@ class TestTeclado : public QObject {
         QCOMPARE(juego->focusWidget(), hijo(juego, "objetos"));
     }
 
+    // Return and the keypad's Enter press the button that has the focus, in the title window
+    // and in the game window, as Space does.
+    void introPulsaElBoton_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificador");
+        QTest::newRow("Intro") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Intro del teclado numérico")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void introPulsaElBoton() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificador);
+        const auto mods = Qt::KeyboardModifiers(modificador);
+        hijo(juego, "hablar")->setFocus();
+        QTest::keyClick(juego->windowHandle(), Qt::Key(tecla), mods);
+        QCOMPARE(texto("acciones"), QStringLiteral("Hablar con "));
+        QCOMPARE(juego->focusWidget(), hijo(juego, "hablar"));
+        // "Menú" by Enter back to the title window, and "Jugar" by Enter into the game again.
+        hijo(juego, "Command6")->setFocus();
+        QTest::keyClick(juego->windowHandle(), Qt::Key(tecla), mods);
+        QVERIFY(primero->isVisible());
+        QVERIFY(!juego->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(primero));
+        hijo(primero, "Command1")->setFocus();
+        QTest::keyClick(primero->windowHandle(), Qt::Key(tecla), mods);
+        QVERIFY(juego->isVisible());
+        QVERIFY(!primero->isVisible());
+    }
+
     // The title window has no scene: the game's keys do nothing there.
     void enLaPortada() {
         clic(hijo(juego, "Command6"));
