@@ -78,10 +78,12 @@ class Juego : public QWidget {
     void cambiarEscala();
     void disponer();
 
+    // First: the window's events may come while the members below are still being made (opening
+    // in full screen changes the fonts), and they ask for it.
+    Completa* completa_ = nullptr;
     Partida partida_;
     Cuadros cuadros_;
     Bomba bomba_;
-    Completa* completa_ = nullptr;
 
     Imagen* image1_ = nullptr;
     Imagen* image2_ = nullptr;
