@@ -109,7 +109,7 @@ juego=$!
 clase=
 for _ in $(seq 300); do
     for ventana in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        xprop -id "$ventana" _NET_WM_PID 2>/dev/null | grep -q "= $juego$" || continue
+        [[ $(xprop -id "$ventana" _NET_WM_PID 2>/dev/null || true) == *"= $juego" ]] || continue
         clase=$(xprop -id "$ventana" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
         [ -n "$clase" ] && break 2
     done
@@ -119,12 +119,15 @@ done
 [ -n "$clase" ] || fallo "no window of the game with a class on the X server"
 esperada=$(sed -n 's/^StartupWMClass=//p' "$escritorio")
 [ "$clase" = "$esperada" ] || fallo "the window's class is $clase, the menu entry's StartupWMClass $esperada"
-# The icons may follow the window's class by a moment (longer under the sanitizers).
+# The icons may follow the window's class by a moment (longer under the sanitizers). xprop's
+# output is read whole: grep -q leaving early would end xprop with SIGPIPE.
+iconos=
 for _ in $(seq 200); do
-    xprop -id "$ventana" _NET_WM_ICON | grep -q "Icon (32 x 32)" && break
+    iconos=$(xprop -id "$ventana" _NET_WM_ICON 2>/dev/null || true)
+    [[ $iconos == *"Icon (32 x 32)"* ]] && break
     sleep 0.1
 done
-xprop -id "$ventana" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fallo "the window has no 32 x 32 icon"
+[[ $iconos == *"Icon (32 x 32)"* ]] || fallo "the window has no 32 x 32 icon"
 kill -TERM "$juego"
 wait "$juego" || true
 quedan=()
