@@ -5,21 +5,15 @@
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
+#include "ventanas/Controles.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Disposicion.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace brunzo {
 
-namespace {
-
-QString texto(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
+using controles::texto;
 
 QPoint origenDeEscena() {
     const disposicion::Sitio& escena = disposicion::sitio(disposicion::controlesJuego, "Image1");
