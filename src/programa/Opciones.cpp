@@ -3,6 +3,7 @@
 #include "programa/Opciones.h"
 
 #include "guion/Ayuda.h"
+#include "idioma/Catalogo.h"
 #include "ventanas/Controles.h"
 
 #include "ventanas/Escala.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -58,16 +60,51 @@ auto tamano(std::optional<double> Opciones::*campo) {
     };
 }
 
-// The game's options, one entry each, beside the field each sets in Opciones.
-const std::vector<Opcion>& opcionesDelJuego() {
-    static const std::vector<Opcion> tabla{
+// For the language: "es" or "en".
+QString elIdioma(const QString& valor, Opciones& o) {
+    const QByteArray v = valor.toUtf8();
+    const auto i = idioma::leerIdioma(std::string_view(v.constData(), std::size_t(v.size())));
+    if (!i)
+        return texto(ayuda::noValeIdioma).arg(valor);
+    o.idioma = *i;
+    return {};
+}
+
+const QString nombreIdioma = QStringLiteral("idioma");
+
+// The game's options, one entry each, beside the field each sets in Opciones; their help in the
+// language in use when the table is made.
+std::vector<Opcion> opcionesDelJuego() {
+    return {
         {{QStringLiteral("escala"), texto(ayuda::escala), QStringLiteral("N")},
          tamano(&Opciones::escala)},
         {{QStringLiteral("pantalla-completa"), texto(ayuda::pantallaCompleta)},
          poner(&Opciones::pantallaCompleta, true)},
+        {{nombreIdioma, texto(ayuda::idioma), QStringLiteral("es|en")}, elIdioma},
     };
-    return tabla;
 }
+
+// A reader of the command line, its help in the language in use.
+struct Lector {
+    QCommandLineParser parser;
+    QCommandLineOption pideAyuda{{QStringLiteral("h"), QStringLiteral("help")},
+                                 texto(ayuda::muestraAyuda)};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               texto(ayuda::muestraVersion)};
+    std::vector<Opcion> opciones = opcionesDelJuego();
+    bool leida = false;
+
+    explicit Lector(const QStringList& argumentos) {
+        // "-xy" is the option «-xy», as Qt's own options are words after one dash.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(texto(ayuda::descripcion));
+        parser.addOption(pideAyuda);
+        parser.addOption(version);
+        for (const Opcion& o : opciones)
+            parser.addOption(o.linea);
+        leida = parser.parse(argumentos);
+    }
+};
 
 // Qt's own options, which QApplication takes out of the command line; they are left for it
 // before the game reads the rest. Qt takes them with one dash or two.
@@ -88,9 +125,10 @@ constexpr OpcionDeQt opcionesDeQt[] = {
 };
 // clang-format on
 
-// QCommandLineParser words its errors in English, and names an unknown option without its
-// dashes; with no application object there is no translator to ask.
-QString enCastellano(const QCommandLineParser& parser, const QStringList& argumentos) {
+// QCommandLineParser words its errors in its own English, and names an unknown option without its
+// dashes; with no application object there is no translator to ask, so the game's own words
+// (in the language in use) say it.
+QString conNuestrasPalabras(const QCommandLineParser& parser, const QStringList& argumentos) {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString nombre = parser.unknownOptionNames().constFirst();
         QString escrita = nombre;
@@ -161,29 +199,32 @@ void nombrarAplicacion() {
     // with it ("Fin del Juego — El Tío Brunzo"), and the titles are part of the game.
 }
 
-Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
-    QCommandLineParser parser;
-    // "-xy" is the option «-xy», as Qt's own options are words after one dash.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(texto(ayuda::descripcion));
-    const QCommandLineOption pideAyuda({QStringLiteral("h"), QStringLiteral("help")},
-                                       texto(ayuda::muestraAyuda));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     texto(ayuda::muestraVersion));
-    parser.addOption(pideAyuda);
-    parser.addOption(version);
-    for (const Opcion& o : opcionesDelJuego())
-        parser.addOption(o.linea);
+Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones,
+                     const idioma::Entorno& entorno) {
+    // The language first, as the help and the mistakes are told in it: the desktop's, unless
+    // the line asks for one. A wrong --idioma is told in the desktop's.
+    idioma::usarIdioma(idioma::elegirIdioma(std::nullopt, entorno));
+    auto lector = std::make_unique<Lector>(argumentos);
+    if (lector->parser.isSet(nombreIdioma)) {
+        const QByteArray v = lector->parser.value(nombreIdioma).toUtf8();
+        const auto pedido =
+            idioma::leerIdioma(std::string_view(v.constData(), std::size_t(v.size())));
+        if (pedido && *pedido != idioma::idiomaEnUso()) {
+            idioma::usarIdioma(*pedido);
+            lector = std::make_unique<Lector>(argumentos);
+        }
+    }
+    QCommandLineParser& parser = lector->parser;
 
     const QString nombre = QCoreApplication::applicationName();
     const auto error = [&nombre](const QString& que) {
         return Lectura{2, {}, texto(ayuda::prueba).arg(nombre, que)};
     };
-    if (!parser.parse(argumentos))
-        return error(enCastellano(parser, argumentos));
+    if (!lector->leida)
+        return error(conNuestrasPalabras(parser, argumentos));
     if (!parser.positionalArguments().isEmpty())
         return error(texto(ayuda::sobra).arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(pideAyuda)) {
+    if (parser.isSet(lector->pideAyuda)) {
         // The first line names the program as it was started; it is the game either way. The
         // heading of the options is Qt's English one.
         QString usoYResto = parser.helpText();
@@ -191,12 +232,12 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones) {
                         .replace(QLatin1String("\nOptions:\n"), texto(ayuda::opciones));
         return {0, texto(ayuda::uso).arg(nombre) + usoYResto + texto(ayuda::teclas), {}};
     }
-    if (parser.isSet(version))
+    if (parser.isSet(lector->version))
         return {0,
                 nombre + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                     texto(ayuda::licencia),
                 {}};
-    for (const Opcion& o : opcionesDelJuego()) {
+    for (const Opcion& o : lector->opciones) {
         if (!parser.isSet(o.linea))
             continue;
         const QString valor = o.linea.valueName().isEmpty() ? QString() : parser.value(o.linea);
@@ -211,7 +252,8 @@ std::optional<int> leerLineaDeOrdenes(int argc, char* argv[], Opciones& opciones
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos.append(QString::fromLocal8Bit(argv[i]));
-    const Lectura lectura = leerOpciones(sinOpcionesDeQt(argumentos), opciones);
+    const Lectura lectura =
+        leerOpciones(sinOpcionesDeQt(argumentos), opciones, idioma::entornoDelProceso());
     std::fputs(lectura.salida.toLocal8Bit().constData(), stdout);
     std::fputs(lectura.errores.toLocal8Bit().constData(), stderr);
     return lectura.salir;

@@ -4,6 +4,8 @@
 // The command line: --help, --version and the game's own options, read before QApplication is
 // made, so a wrong line is one line of error and no display is ever needed for it. Qt's own
 // options (-platform, -style...) are left for QApplication, which takes them out of argv.
+#include "idioma/Catalogo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,9 @@ namespace brunzo {
 
 // What the command line asks of the game. Each option of the table in Opciones.cpp sets a field.
 struct Opciones {
-    std::optional<double> escala;  // --escala N: the size to start at
-    bool pantallaCompleta = false; // --pantalla-completa
+    std::optional<double> escala;         // --escala N: the size to start at
+    bool pantallaCompleta = false;        // --pantalla-completa
+    std::optional<idioma::Idioma> idioma; // --idioma es|en
 };
 
 // The arguments without Qt's own options and their values, the program's name first.
@@ -36,8 +39,10 @@ struct Lectura {
     QString errores;          // for standard error: one line naming what was wrong
 };
 
-// Reads `argumentos`, the program's name first. Needs the names of nombrarAplicacion().
-Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones);
+// Reads `argumentos`, the program's name first, and puts the game in its language: the one asked
+// for, else the one of `entorno` (none: Spanish). Needs the names of nombrarAplicacion().
+Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones,
+                     const idioma::Entorno& entorno = {});
 
 // Names the application and reads its command line, before QApplication is made, printing
 // what it answers; the program ends with the returned status when there is one.

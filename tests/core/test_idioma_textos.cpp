@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 // The English catalogue against the game's texts: every text of the rules' tables has its
 // English, and every entry of the catalogue is still a text of the game.
+#include "guion/Ayuda.h"
 #include "guion/Guion.h"
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
@@ -25,7 +26,8 @@ namespace {
 
 using brunzo::idioma::Idioma;
 
-// Every text of the rules that a player reads: names, lines, items and the words around them.
+// Every text of the rules that a player reads: names, lines, items and the words around them,
+// and the command line's.
 std::set<std::string> textosDeLasReglas() {
     std::set<std::string> r;
     auto poner = [&r](std::string_view s) {
@@ -57,6 +59,13 @@ std::set<std::string> textosDeLasReglas() {
     poner(brunzo::textos::primerObjeto);
     poner(brunzo::textos::yaLoTengo);
     poner(brunzo::textos::perroMeando);
+    // The command line's.
+    namespace a = brunzo::textos::ayuda;
+    for (std::string_view s :
+         {a::descripcion, a::uso, a::opciones, a::muestraAyuda, a::muestraVersion, a::escala,
+          a::pantallaCompleta, a::idioma, a::teclas, a::licencia, a::prueba, a::noConozco,
+          a::faltaValor, a::sinValor, a::sobra, a::noVale, a::noValeIdioma})
+        poner(s);
     auto tabla = [&](const brunzo::Tabla& t) {
         for (const brunzo::Entrada& e : t)
             for (const brunzo::Accion& a : e.acciones)

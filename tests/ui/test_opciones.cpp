@@ -2,8 +2,9 @@
 // Copyright (C) 2026 Brunzo Producciones
 //
 // The program's start: what each kind of command line answers, on which stream, in Spanish,
-// and whether the game starts after it; Qt's own options left for Qt; the fonts the windows are
-// drawn with, which are the embedded ones whatever the system has.
+// and whether the game starts after it; the language it is told in and the game is played in; Qt's
+// own options left for Qt; the fonts the windows are drawn with, which are the embedded ones
+// whatever the system has.
 #include "programa/Opciones.h"
 #include "ventanas/Fuentes.h"
 
@@ -113,6 +114,91 @@ class TestOpciones : public QObject {
         // The lines that start the game with options are the two ways of writing 150 %.
         if (salir == -1 && !argumentos.isEmpty())
             QCOMPARE(opciones.escala.value_or(0), 1.5);
+    }
+
+    // The language: the desktop's (English for an English locale, Spanish for any other or none)
+    // unless --idioma asks for one; the help, the mistakes and the game follow it. A wrong value
+    // is one line, told in the desktop's language.
+    void idioma_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("salir"); // -1: the game starts
+        QTest::addColumn<bool>("ingles");
+        QTest::addColumn<QStringList>("enSalida");
+        QTest::addColumn<QStringList>("enErrores");
+
+        const QStringList ayudaEs{"Uso: brunzo [opciones]\n", "\nOpciones:\n", "--idioma <es|en>",
+                                  "Teclas: M, C, U, I, H eligen el verbo"};
+        const QStringList ayudaEn{"Usage: brunzo [options]\n",
+                                  "\nOptions:\n",
+                                  "--idioma <es|en>",
+                                  "Play in Spanish (es) or in English (en)",
+                                  "Keys: L, P, U, W, T choose the verb",
+                                  "Draws the game N times bigger"};
+        const QStringList nada;
+        QTest::newRow("no locale") << "" << nada << -1 << false << nada << nada;
+        QTest::newRow("C") << "C" << nada << -1 << false << nada << nada;
+        QTest::newRow("Spanish locale") << "es_ES.UTF-8" << nada << -1 << false << nada << nada;
+        QTest::newRow("English locale") << "en_US.UTF-8" << nada << -1 << true << nada << nada;
+        QTest::newRow("another language") << "de_DE.UTF-8" << nada << -1 << false << nada << nada;
+        QTest::newRow("asked: en")
+            << "es_ES.UTF-8" << QStringList{"--idioma", "en"} << -1 << true << nada << nada;
+        QTest::newRow("asked: es")
+            << "en_GB.UTF-8" << QStringList{"--idioma=es"} << -1 << false << nada << nada;
+        QTest::newRow("help, English locale")
+            << "en_US.UTF-8" << QStringList{"--help"} << 0 << true << ayudaEn << nada;
+        QTest::newRow("help, asked: en")
+            << "" << QStringList{"--help", "--idioma", "en"} << 0 << true << ayudaEn << nada;
+        QTest::newRow("help, asked: es") << "en_US.UTF-8" << QStringList{"--idioma", "es", "-h"}
+                                         << 0 << false << ayudaEs << nada;
+        QTest::newRow("version in English")
+            << "" << QStringList{"--idioma=en", "-v"} << 0 << true
+            << QStringList{"GPLv3+: GNU GPL version 3 or later", "NO WARRANTY"} << nada;
+        QTest::newRow("wrong value")
+            << "" << QStringList{"--idioma", "fr"} << 2 << false << nada
+            << QStringList{"--idioma: «fr» no vale, tiene que ser es o en.", "brunzo --help"};
+        QTest::newRow("wrong value, English locale")
+            << "en_US.UTF-8" << QStringList{"--idioma", "EN"} << 2 << true << nada
+            << QStringList{"--idioma: 'EN' won't do, it has to be es or en.", "brunzo --help"};
+        QTest::newRow("value missing") << "" << QStringList{"--idioma"} << 2 << false << nada
+                                       << QStringList{"falta el valor de «--idioma»"};
+        QTest::newRow("a mistake in the language asked")
+            << "" << QStringList{"--idioma", "en", "--nada"} << 2 << true << nada
+            << QStringList{"'--nada'", "brunzo --help"};
+    }
+
+    void idioma() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, salir);
+        QFETCH(bool, ingles);
+        QFETCH(QStringList, enSalida);
+        QFETCH(QStringList, enErrores);
+
+        const QByteArray l = lang.toUtf8();
+        Opciones opciones;
+        const Lectura lectura =
+            leerOpciones(QStringList{QStringLiteral("brunzo")} + argumentos, opciones,
+                         {{}, {}, {}, std::string_view(l.constData(), std::size_t(l.size()))});
+        const bool enIngles = idioma::idiomaEnUso() == idioma::Idioma::Ingles;
+        idioma::usarIdioma(idioma::Idioma::Castellano);
+
+        QCOMPARE(lectura.salir.value_or(-1), salir);
+        QCOMPARE(enIngles, ingles);
+        for (const QString& t : enSalida)
+            QVERIFY2(lectura.salida.contains(t), qPrintable(lectura.salida));
+        for (const QString& t : enErrores)
+            QVERIFY2(lectura.errores.contains(t), qPrintable(lectura.errores));
+        QCOMPARE(lectura.salida.isEmpty(), enSalida.isEmpty());
+        QCOMPARE(lectura.errores.isEmpty(), enErrores.isEmpty());
+        if (!enErrores.isEmpty())
+            QCOMPARE(lectura.errores.count(QLatin1Char('\n')), 1);
+        // Nothing of the other language creeps in.
+        const QString todo = lectura.salida + lectura.errores;
+        const QStringList castellano{"Uso", "Opciones", "Teclas", "Muestra", "no vale"};
+        const QStringList inglesas{"Usage", "Options", "Keys", "Shows", "won't"};
+        for (const QString& otro : ingles ? castellano : inglesas)
+            QVERIFY2(!todo.contains(otro), qPrintable(todo));
     }
 
     // Qt's own options, with one dash or two, their values after them or after "=", are left

@@ -16,6 +16,8 @@ inline constexpr std::string_view muestraVersion = "Muestra la versión y sale."
 inline constexpr std::string_view escala =
     "Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).";
 inline constexpr std::string_view pantallaCompleta = "Juega a pantalla completa.";
+inline constexpr std::string_view idioma =
+    "Juega en castellano (es) o en inglés (en); sin ella, en el idioma del escritorio.";
 inline constexpr std::string_view teclas =
     "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
     "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
@@ -37,5 +39,6 @@ inline constexpr std::string_view faltaValor = "falta el valor de «%1».";
 inline constexpr std::string_view sinValor = "la opción «%1» no lleva valor.";
 inline constexpr std::string_view sobra = "sobra «%1».";
 inline constexpr std::string_view noVale = "«%1» no vale, tiene que ser un número del 1 al 4.";
+inline constexpr std::string_view noValeIdioma = "«%1» no vale, tiene que ser es o en.";
 
 } // namespace brunzo::textos::ayuda
