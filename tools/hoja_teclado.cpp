@@ -3,10 +3,11 @@
 // What the keyboard player sees, to judge it by eye: every scene of the game window as it is
 // shown with the reveal key held (the names of all its things), beside the same scene with the
 // keyboard cursor on one of its things; last, the lower half of the window with the focus on the
-// inventory and on a verb button.
+// inventory and on a verb button. --idioma en: the English game.
 //
-//   hoja_teclado [salida.png]
+//   hoja_teclado [salida.png] [--idioma es|en]
 #include "guion/Interprete.h"
+#include "idioma/Catalogo.h"
 #include "ventanas/Cuadros.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Juego.h"
@@ -43,8 +44,21 @@ constexpr int margen = 8;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString salida =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("teclado.png");
+    QString salida = QStringLiteral("teclado.png");
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--idioma") && i + 1 < args.size()) {
+            const QByteArray v = args[++i].toUtf8();
+            const auto idioma = idioma::leerIdioma(v.toStdString());
+            if (!idioma) {
+                std::fprintf(stderr, "uso: hoja_teclado [salida.png] [--idioma es|en]\n");
+                return 2;
+            }
+            idioma::usarIdioma(*idioma);
+        } else {
+            salida = args[i];
+        }
+    }
     constexpr Ajustes ajustes{false, true};
     const std::unique_ptr<Encargo> pintados = Cuadros::encargar(1);
     const int ancho = estilo::enPixeles(disposicion::juego).width();

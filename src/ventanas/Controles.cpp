@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Controles.h"
 
+#include "guion/Textos.h"
 #include "ventanas/Estilo.h"
 #include "ventanas/Imagen.h"
 
@@ -10,6 +11,22 @@
 #include <QPushButton>
 
 namespace brunzo::controles {
+
+QString frase(const Frase& f) {
+    if (!f.verbo)
+        return {};
+    QString r = texto(textos::prefijo(*f.verbo));
+    for (std::size_t i = 0; i < f.cosas.size(); ++i) {
+        r += texto(f.cosas[i]);
+        if (i == 0 && f.con)
+            r += texto(textos::con);
+    }
+    return r;
+}
+
+QString textoFinal() {
+    return texto(textos::finalDelJuego).arg(texto(nombres::calzoncillosPeluche));
+}
 
 QWidget* colocar(QWidget* control, Tabla tabla, std::string_view nombre) {
     control->setObjectName(

@@ -3,6 +3,8 @@
 #pragma once
 // The one way the three windows make their controls: named and placed from the window's layout
 // table, with their words from the text tables.
+#include "estado/Estado.h"
+#include "idioma/Catalogo.h"
 #include "ventanas/Disposicion.h"
 
 #include <QString>
@@ -20,10 +22,19 @@ class Imagen;
 
 namespace controles {
 
-// A text of the tables (UTF-8) as Qt shows it.
+// A text of the tables (UTF-8) as Qt shows it, in the language in use: every word the windows
+// show or tell comes through here.
 inline QString texto(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const std::string_view t = idioma::traducir(s);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
+
+// The sentence line as it shows a sentence: its verb's words, the names, and the words between
+// the two things of "Usar ... con ...", each in the language in use.
+QString frase(const Frase& f);
+
+// The closing text of the end window, the brand of the underpants put in.
+QString textoFinal();
 
 using Tabla = std::span<const disposicion::Sitio>;
 

@@ -47,7 +47,7 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
     std::vector<QString> r;
     r.reserve(v.size());
     for (const std::string& s : v)
-        r.push_back(QString::fromStdString(s));
+        r.push_back(texto(s));
     return r;
 }
 
@@ -228,8 +228,8 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
         });
     };
     teclado_ = new Teclado(this, image1_, marcas_, std::move(mandos));
-    // The verbs by their first letters ("I" for "Ir a"); the captions stay as they are.
-    const int letras[] = {Qt::Key_M, Qt::Key_C, Qt::Key_U, Qt::Key_I, Qt::Key_H};
+    // The verbs by their first letters; the captions stay as they are.
+    const std::array<int, 5> letras = Teclado::letrasDeVerbos();
     for (std::size_t i = 0; i < verbos.size(); ++i) {
         teclado_->asignar(letras[i], verbos[i]);
         verbos[i]->setAccessibleDescription(
@@ -281,9 +281,9 @@ void Juego::mostrar(const Cambios& c) {
         for (std::size_t i = 0; i < personajes_.size(); ++i)
             personajes_[i]->setVisible(partida_.visible(static_cast<Personaje>(i)));
     if (c.frase)
-        acciones_->setText(QString::fromStdString(partida_.acciones()));
+        acciones_->setText(controles::frase(e.frase));
     if (c.muestra)
-        muestra_->setText(QString::fromStdString(e.muestra));
+        muestra_->setText(texto(e.muestra));
     if (c.objetos)
         objetos_->setFilas(aTextos(e.objetos));
     if (c.respuestas)

@@ -29,9 +29,9 @@ void Narrador::contarTodo(const Partida& p) {
 void Narrador::contar(const Partida& p, const Cambios& c) {
     const Estado& e = p.estado();
     if (c.frase)
-        accesible::decir(acciones_, QString::fromStdString(p.acciones()));
+        accesible::decir(acciones_, controles::frase(e.frase));
     if (c.muestra)
-        accesible::decir(muestra_, QString::fromStdString(e.muestra));
+        accesible::decir(muestra_, texto(e.muestra));
     if (c.escena) {
         const std::string_view l = lugar(e.pantalla);
         escena_->setAccessibleName(texto(l.empty() ? textos::escena : l));
@@ -39,13 +39,13 @@ void Narrador::contar(const Partida& p, const Cambios& c) {
     if (c.respuestas) {
         QStringList lineas;
         for (const std::string& l : e.resultado)
-            lineas << QString::fromStdString(l);
+            lineas << texto(l);
         accesible::decir(resultado_, lineas.join(QLatin1Char('\n')));
     }
     if (!c.agregados.empty()) {
         QStringList nuevos;
         for (const std::string& o : c.agregados)
-            nuevos << QString::fromStdString(o);
+            nuevos << texto(o);
         accesible::decir(objetos_,
                          texto(textos::nuevoEnInventario).arg(nuevos.join(QStringLiteral(", "))));
     }

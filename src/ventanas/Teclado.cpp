@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Teclado.h"
 
+#include "idioma/Catalogo.h"
 #include "ventanas/Marcas.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,12 @@ Teclado::Teclado(QWidget* ventana, QWidget* escena, Marcas* marcas, Mandos mando
     // Watching the whole program, so controls made later are covered too; only the window's
     // own are answered.
     qApp->installEventFilter(this);
+}
+
+std::array<int, 5> Teclado::letrasDeVerbos() {
+    if (idioma::idiomaEnUso() == idioma::Idioma::Ingles) // Look at, Pick up, Use, Walk to, Talk to
+        return {Qt::Key_L, Qt::Key_P, Qt::Key_U, Qt::Key_W, Qt::Key_T};
+    return {Qt::Key_M, Qt::Key_C, Qt::Key_U, Qt::Key_I, Qt::Key_H};
 }
 
 void Teclado::asignar(int tecla, QAbstractButton* boton) { botones_[tecla] = boton; }

@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -28,6 +29,9 @@ class Teclado : public QObject {
   public:
     // Held down, it shows the names of everything in the scene.
     static constexpr int TeclaRevelar = Qt::Key_N;
+    // The verbs' keys in the order of Verbo: their initials in the language in use ("I" for
+    // "Ir a", "W" for "Walk to"), the Spanish ones otherwise.
+    static std::array<int, 5> letrasDeVerbos();
 
     struct Mandos {
         std::function<void(const Cosa&)> apuntar; // the pointer moves over it

@@ -21,7 +21,7 @@ namespace brunzo {
 
 using estilo::enPixeles;
 
-QString YasTa::textoFinal() { return QString::fromStdString(textos::textoFinal()); }
+QString YasTa::textoFinal() { return controles::textoFinal(); }
 
 YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     fuentes::registrar();
@@ -53,7 +53,9 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     figura->setAccessibleName(controles::texto(textos::figuraFin));
 
     etiqueta("Label1", textos::enhorabuena);
-    etiqueta("Label2", textos::textoFinal())->setWordWrap(true);
+    QLabel* cierre = etiqueta("Label2", {});
+    cierre->setText(textoFinal());
+    cierre->setWordWrap(true);
     etiqueta("Label3", textos::rotuloFin);
     ponerFuentes();
 

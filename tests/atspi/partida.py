@@ -8,13 +8,18 @@ accessibility bus (AT-SPI) switched on; this script is the assistive tool. It se
 what AT-SPI offers: it finds controls by role and name, invokes their actions, reads names,
 descriptions and list rows, and listens to the bus's events.
 
-    /usr/bin/python3 partida.py path/to/brunzo
+    /usr/bin/python3 partida.py path/to/brunzo [catalogue.mo]
+
+With a compiled catalogue the game runs under an English locale and is played in English: every
+name and text looked for is the catalogue's English for the game's own Spanish one, so a text
+shown untranslated is not found. Without one it runs under a Spanish locale.
 
 It starts a D-Bus session bus of its own, which starts the accessibility bus and its registry
 when first asked. Every wait is bounded, and whatever happens every process started on the way
 is ended and reaped: the script adopts the orphans of the buses it started.
 """
 import ctypes
+import gettext
 import os
 import select
 import signal
@@ -28,6 +33,9 @@ PLAZO_PERRO = 30  # the dog lifts its leg every ten seconds
 
 VERBOS = {"Mirar": "Mirar ", "Coger": "Coger ", "Usar": "Usar ", "Ir a": "Ir a ",
           "Hablar con": "Hablar con "}
+
+# The game's text for one of its Spanish ones: the catalogue's, when the game plays in English.
+T = gettext.NullTranslations().gettext
 
 
 class Fallo(Exception):
@@ -163,10 +171,10 @@ class Partida:
         self.juego = jugador.esperar(
             "the game window",
             lambda: next((w for w in app if w.getRoleName() == "frame"
-                          and w.name == "El tío Brunzo"), None))
-        self.frase_ = self.control("label", "Frase")
-        self.respuestas_ = self.control("list", "Respuestas")
-        self.inventario_ = self.control("list", "Inventario")
+                          and w.name == T("El tío Brunzo")), None))
+        self.frase_ = self.control("label", T("Frase"))
+        self.respuestas_ = self.control("list", T("Respuestas"))
+        self.inventario_ = self.control("list", T("Inventario"))
 
     def control(self, rol, nombre):
         obj = self.j.buscar(self.juego, rol, nombre)
@@ -186,38 +194,45 @@ class Partida:
     def frase(self):
         return self.frase_.description
 
+    def lugar(self):
+        return self.escena().name
+
+    def cosas(self):
+        return [x.name for x in self.escena()]
+
     def cosa(self, nombre):
+        nombre = T(nombre)
         return self.j.esperar(f"{nombre} in the scene",
                               lambda: next((c for c in self.escena() if c.name == nombre), None))
 
     def verbo(self, nombre):
-        self.j.accion(self.control("push button", nombre), "Press")
-        self.j.esperar(f"the verb {nombre}", lambda: self.frase() == VERBOS[nombre])
+        self.j.accion(self.control("push button", T(nombre)), "Press")
+        self.j.esperar(f"the verb {T(nombre)}", lambda: self.frase() == T(VERBOS[nombre]))
 
     def decir(self, verbo, *objetos):
         """A verb, then its objects: ('escena', name) in the scene, ('inventario', name)."""
         self.j.eventos.clear()
         antes = self.escena().name
         self.verbo(verbo)
-        frase = VERBOS[verbo]
-        for donde, nombre in objetos:
+        frase = T(VERBOS[verbo])
+        for i, (donde, nombre) in enumerate(objetos):
             if donde == "escena":
                 self.j.accion(self.cosa(nombre), "Press")
             else:
-                entrada = next((c for c in self.inventario_ if c.name == nombre), None)
+                entrada = next((c for c in self.inventario_ if c.name == T(nombre)), None)
                 if entrada is None:
-                    raise Fallo(f"{nombre} is not in the inventory {self.inventario()}")
+                    raise Fallo(f"{T(nombre)} is not in the inventory {self.inventario()}")
                 self.j.accion(entrada, "Toggle")
-            frase += nombre
-            if verbo == "Usar" and len(objetos) == 2 and frase.count(" con ") == 0:
-                frase += " con "
+            frase += T(nombre)
+            if verbo == "Usar" and len(objetos) == 2 and i == 0:
+                frase += T(" con ")
             self.j.esperar(f"the sentence '{frase}'", lambda f=frase: self.frase() == f)
         # The replies are told: an event from the reply list with all of its rows.
         filas = self.respuestas()
         if filas:
             texto = "\n".join(filas)
             self.j.esperar(f"the replies of '{frase}' to be told", lambda: any(
-                e[0].endswith("accessible-description") and e[2] == "Respuestas"
+                e[0].endswith("accessible-description") and e[2] == T("Respuestas")
                 and e[3] == texto for e in self.j.eventos))
         print(f"  {frase} -> {len(filas)} line(s): {filas[:1]}", flush=True)
         return filas, antes
@@ -225,6 +240,7 @@ class Partida:
     def ir(self, sitio, lugar):
         """'Ir a' a way out; the scene's name tells when he is there, and it is told."""
         _, antes = self.decir("Ir a", ("escena", sitio))
+        lugar = T(lugar)
         self.j.esperar(f"the place {lugar}", lambda: self.escena().name == lugar)
         self.j.esperar(f"{lugar} to be told", lambda: any(
             e[0].endswith("accessible-name") and e[1] == "panel" and e[2] == lugar
@@ -233,13 +249,13 @@ class Partida:
             raise Fallo(f"'Ir a {sitio}' did not leave {lugar}")
 
     def lleva(self, *cosas):
-        if self.inventario() != list(cosas):
-            raise Fallo(f"carries {self.inventario()}, not {list(cosas)}")
+        if self.inventario() != [T(c) for c in cosas]:
+            raise Fallo(f"carries {self.inventario()}, not {[T(c) for c in cosas]}")
 
     def nuevo(self, cosa):
-        self.j.esperar(f"{cosa} to be told", lambda: any(
-            e[2] == "Inventario" and e[3] == f"Nuevo en el inventario: {cosa}"
-            for e in self.j.eventos))
+        dicho = T("Nuevo en el inventario: %1").replace("%1", T(cosa))
+        self.j.esperar(f"{T(cosa)} to be told", lambda: any(
+            e[2] == T("Inventario") and e[3] == dicho for e in self.j.eventos))
 
     def comprobar(self, que, bien):
         if not bien:
@@ -252,14 +268,13 @@ def jugar(pyatspi, GLib, programa):
     app = j.esperar("the game on the accessibility bus", lambda: next(
         (a for a in escritorio if a is not None and a.name == "brunzo"), None), plazo=30)
     portada = j.esperar("the title window", lambda: next(
-        (w for w in app if w.name == "El Tío Brunzo"), None))
-    j.accion(j.esperar("Jugar", lambda: j.buscar(portada, "push button", "Jugar")), "Press")
+        (w for w in app if w.name == T("El Tío Brunzo")), None))
+    j.accion(j.esperar("Jugar", lambda: j.buscar(portada, "push button", T("Jugar"))), "Press")
     p = Partida(j, app)
     c = p.comprobar
 
-    c("the game starts in the street", p.escena().name == "La calle de la farola")
-    c("the street's things, left to right",
-      [x.name for x in p.escena()] == ["Farola", "Callejon"])
+    c("the game starts in the street", p.lugar() == T("La calle de la farola"))
+    c("the street's things, left to right", p.cosas() == [T("Farola"), T("Callejon")])
     c("a thing has a place on screen", all(
         x.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width > 0 for x in p.escena()))
     p.lleva("5 Centimos")
@@ -267,8 +282,8 @@ def jugar(pyatspi, GLib, programa):
     p.decir("Mirar", ("inventario", "5 Centimos"))
     p.ir("Callejon", "El callejón del chucho")
     entrada_al_callejon = time.monotonic()
-    c("the alley's things", [x.name for x in p.escena()] ==
-      ["Ciudad", "Contenedor", "Chucho Asqueroso", "Edificios"])
+    c("the alley's things", p.cosas() ==
+      [T(x) for x in ["Ciudad", "Contenedor", "Chucho Asqueroso", "Edificios"]])
     p.decir("Mirar", ("escena", "Contenedor"))
     p.nuevo("Destornillador")
     p.decir("Coger", ("escena", "Contenedor"))
@@ -278,10 +293,10 @@ def jugar(pyatspi, GLib, programa):
     # The dog pees for five seconds in every ten; its description says when.
     for intento in range(3):
         perro = p.cosa("Chucho Asqueroso")
-        j.esperar("the dog to pee", lambda: perro.description == "Está meando",
+        j.esperar("the dog to pee", lambda: perro.description == T("Está meando"),
                   plazo=PLAZO_PERRO)
         filas, _ = p.decir("Usar", ("inventario", "Vaso"), ("escena", "Chucho Asqueroso"))
-        if "Vaso Meao" in p.inventario():
+        if T("Vaso Meao") in p.inventario():
             break
         print(f"  the dog stopped first ({filas}), again", flush=True)
     print(f"  (the dog took {time.monotonic() - entrada_al_callejon:.1f} s)", flush=True)
@@ -294,16 +309,16 @@ def jugar(pyatspi, GLib, programa):
     p.ir("Callejon", "El callejón del chucho")
     p.ir("Edificios", "La entrada del bar")
     filas, _ = p.decir("Usar", ("inventario", "Vaso Meao"), ("escena", "Portero"))
-    c("the doorman talks", any(f.startswith("PORTERO: ") for f in filas))
+    c("the doorman talks", any(f.startswith(T("PORTERO: ")) for f in filas))
     p.lleva("5 Centimos", "Destornillador", "Tornillo")
 
     p.ir("Atras", "Detrás del bar")
     _, antes = p.decir("Usar", ("inventario", "Tornillo"), ("escena", "Ventana"))
-    j.esperar("the back room", lambda: p.escena().name == "El cuarto de atrás del bar")
+    j.esperar("the back room", lambda: p.lugar() == T("El cuarto de atrás del bar"))
     p.decir("Mirar", ("escena", "Pantalones"))
     p.nuevo("Entrada")
     filas, _ = p.decir("Mirar", ("escena", "Escrito"))
-    c("the writing is read", filas and filas[0] == "Aquí hay escrito algo:")
+    c("the writing is read", filas and filas[0] == T("Aquí hay escrito algo:"))
     p.ir("Ventana", "Detrás del bar")
 
     p.ir("Calle", "La calle del vendedor")
@@ -326,14 +341,17 @@ def jugar(pyatspi, GLib, programa):
     j.accion(p.cosa("Tendero"), "Press")
 
     fin = j.esperar("the end window", lambda: next(
-        (w for w in app if w.name == "Fin del Juego"), None))
+        (w for w in app if w.name == T("Fin del Juego")), None))
     leido = [o.name for o in fin]
     print(f"  end window: {leido}", flush=True)
-    c("the end window congratulates", "¡Enhorabuena!. Te has pasado el juego" in leido)
+    c("the end window congratulates", T("¡Enhorabuena!. Te has pasado el juego") in leido)
+    final = T("Has reunido los 30 euros y te has comprado unos calzoncillos de peluche marca %1. "
+              "Ahora el Tío Brunzo puede tirarse pedos en paz sin que su culo sufra con los viejos "
+              "calzoncillos cagados (vaya chorrada de final, ¿no?).")
     c("the end window tells the ending",
-      any(t.startswith("Has reunido los 30 euros") for t in leido))
+      final.replace("%1", T("Peluchín")) in leido)
     c("no replies under the end window", p.respuestas() == [])
-    j.accion(j.buscar(fin, "push button", "Fin del juego"), "Press")
+    j.accion(j.buscar(fin, "push button", T("Fin del juego")), "Press")
     try:
         codigo = programa.wait(timeout=PLAZO)
     except subprocess.TimeoutExpired:
@@ -342,9 +360,13 @@ def jugar(pyatspi, GLib, programa):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("uso: partida.py BRUNZO", file=sys.stderr)
+    global T
+    if len(sys.argv) not in (2, 3):
+        print("uso: partida.py BRUNZO [CATALOGO.mo]", file=sys.stderr)
         return 2
+    if len(sys.argv) == 3:
+        with open(sys.argv[2], "rb") as mo:
+            T = gettext.GNUTranslations(mo).gettext
 
     def vencido(*_):
         raise Fallo(f"the game took more than {PLAZO_TOTAL} s")
@@ -364,8 +386,12 @@ def main():
         import pyatspi  # after DISPLAY: it finds the accessibility bus through the session
         from gi.repository import GLib
         pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the game looks
-        entorno = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The game speaks the desktop's language: only LANG tells it here.
+        entorno = {k: v for k, v in os.environ.items()
+                   if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        entorno.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       LANG="en_US.UTF-8" if len(sys.argv) == 3 else "es_ES.UTF-8")
         programa = subprocess.Popen([sys.argv[1]], env=entorno)
         jugar(pyatspi, GLib, programa)
         print("1 passed, 0 failed", flush=True)

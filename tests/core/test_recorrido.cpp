@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 // The whole game, from a new game to the end window, played the way the window plays it: verb
-// buttons, clicks on hotspots, characters and inventory entries, and time going by.
+// buttons, clicks on hotspots, characters and inventory entries, and time going by. Played in
+// each language: the story is the same, and in English every text shown on the way, down to the
+// ending, has its English.
 #include "AzarFijo.h"
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
+#include "guion/Textos.h"
+#include "idioma/Catalogo.h"
 #include "partida/Partida.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,11 +34,55 @@ Clic zona(std::string nombre) { return {Clic::Zona, std::move(nombre)}; }
 Clic objeto(std::string nombre) { return {Clic::Objeto, std::move(nombre)}; }
 Clic personaje(Personaje p) { return {Clic::Personaje, {}, p}; }
 
-class Recorrido : public ::testing::Test {
+using brunzo::idioma::Idioma;
+
+class Recorrido : public ::testing::TestWithParam<Idioma> {
   protected:
+    void SetUp() override { idioma::usarIdioma(GetParam()); }
+    void TearDown() override {
+        idioma::usarIdioma(Idioma::Castellano);
+        std::string lista;
+        for (const std::string& t : sinTraducir)
+            lista += "\n  \"" + t + "\"";
+        EXPECT_TRUE(sinTraducir.empty()) << "Shown with no English:" << lista;
+    }
+
+    // Each text the window would show now, in the language in use: it has its English, and in
+    // Spanish it is shown as it is.
+    void mostrado(std::string_view t) {
+        if (t.empty())
+            return;
+        if (GetParam() == Idioma::Castellano)
+            EXPECT_EQ(idioma::traducir(t), t);
+        else if (!idioma::catalogo(Idioma::Ingles).tiene(t))
+            sinTraducir.emplace(t);
+    }
+    void mostrar() {
+        const Estado& e = p.estado();
+        mostrado(lugar(e.pantalla));
+        if (e.frase.verbo) {
+            mostrado(textos::prefijo(*e.frase.verbo));
+            for (const std::string& c : e.frase.cosas)
+                mostrado(c);
+            if (e.frase.con)
+                mostrado(textos::con);
+        }
+        mostrado(e.muestra);
+        for (const std::string& o : e.objetos)
+            mostrado(o);
+        for (const std::string& l : e.resultado)
+            mostrado(l);
+        for (const FichaPersonaje& f : personajes())
+            if (p.visible(f.personaje))
+                mostrado(f.nombre);
+        if (e.perro == Dibujo::Chucho2)
+            mostrado(textos::perroMeando);
+    }
+
     // A verb, then its objects; a walk that the command starts is let run to its end.
     void frase(Verbo v, const std::vector<Clic>& clics) {
         p.pulsarVerbo(v);
+        mostrar();
         const Entero antes = p.estado().pantalla;
         for (const Clic& c : clics)
             pulsar(c);
@@ -59,6 +108,7 @@ class Recorrido : public ::testing::Test {
             const auto x = static_cast<float>(punto->x), y = static_cast<float>(punto->y);
             p.moverSobreEscena(x, y);
             ASSERT_EQ(p.estado().muestra, c.nombre);
+            mostrar();
             p.pulsarEscena(x, y);
             break;
         }
@@ -71,15 +121,19 @@ class Recorrido : public ::testing::Test {
         }
         case Clic::Personaje:
             ASSERT_TRUE(p.visible(c.personaje));
+            p.moverSobrePersonaje(c.personaje);
+            mostrar();
             p.pulsarPersonaje(c.personaje);
             break;
         }
+        mostrar();
     }
 
     void esperarPaseo() {
         for (int i = 0; i < 1000 && p.estado().reloj.activo(Temporizador::Timer1); ++i)
             p.avanzar(PeriodoAndar);
         ASSERT_FALSE(p.estado().reloj.activo(Temporizador::Timer1)) << "the walk never ends";
+        mostrar();
         EXPECT_FALSE(p.estado().reloj.activo(Temporizador::TimerAndando));
         EXPECT_FALSE(p.estado().reloj.activo(Temporizador::AndandoAtras));
     }
@@ -95,6 +149,7 @@ class Recorrido : public ::testing::Test {
 
     AzarFijo azar;
     Partida p{&azar};
+    std::set<std::string> sinTraducir;
 };
 
 // The first line of a script entry's answer, to tell which answer was given.
@@ -109,7 +164,7 @@ std::string primeraLinea(int pantalla, const std::string& clave, int vez = 0) {
 
 } // namespace
 
-TEST_F(Recorrido, FromANewGameToNewUnderpants) {
+TEST_P(Recorrido, FromANewGameToNewUnderpants) {
     // The street. All he owns is five cents.
     frase(Verbo::Mirar, {objeto("5 Centimos")});
     EXPECT_EQ(p.estado().resultado, Lineas{"Es todo el dinero que tengo para pasar el mes..."});
@@ -226,9 +281,20 @@ TEST_F(Recorrido, FromANewGameToNewUnderpants) {
     p.pulsarVerbo(Verbo::Hablar);
     p.pulsarPersonaje(Personaje::Tendero);
     EXPECT_EQ(p.acciones(), "Hablar con Tendero");
+    mostrar();
     EXPECT_TRUE(p.terminado());
+    // The ending, a template with the brand put in.
+    mostrado(textos::finalDelJuego);
+    mostrado(nombres::calzoncillosPeluche);
+    EXPECT_NE(idioma::traducir(textos::finalDelJuego).find("%1"), std::string_view::npos);
     EXPECT_TRUE(p.estado().resultado.empty());
     EXPECT_FALSE(p.estado().reloj.algunoActivo());
     EXPECT_EQ(p.estado().objetos, (Lineas{"5 Centimos", "Destornillador", "20 Euros", "10 Euros"}));
     EXPECT_EQ(p.estado().pantalla, 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, Recorrido,
+                         ::testing::Values(Idioma::Castellano, Idioma::Ingles),
+                         [](const ::testing::TestParamInfo<Idioma>& i) {
+                             return i.param == Idioma::Castellano ? "Castellano" : "Ingles";
+                         });
