@@ -4,9 +4,9 @@
 #
 # `cmake --install` into a temporary root: the menu entry and the software-centre entry pass
 # their validators, agree with each other, with the installed files and with the real window;
-# the manual page reads cleanly, documents every option of the program and is where man looks
-# for it; no program the build makes looks for libraries in the current folder; and the game
-# leaves no process behind when it starts without a session bus.
+# the manual pages, English and Spanish, read cleanly, document every option of the program and
+# are where man looks for them; no program the build makes looks for libraries in the current
+# folder; and the game leaves no process behind when it starts without a session bus.
 #   instalado.sh <build folder> <version> <id> <folder of the executable under the prefix>
 set -euo pipefail
 build=$1 version=$2 id=$3 carpeta=$4
@@ -43,36 +43,41 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
 ultima=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$ultima" = "$version" ] || fallo "newest release in the metainfo is $ultima, the build is $version"
 
-# The manual page: no complaint from man or groff, and every option of --help is in it.
-LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" \
-    >/dev/null 2>"$tmp/man.log" || fallo "man: $(cat "$tmp/man.log")"
-[ ! -s "$tmp/man.log" ] || fallo "man: $(cat "$tmp/man.log")"
-LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$manual" 2>/dev/null >"$tmp/manual.txt"
-grep -q "brunzo $version" "$tmp/manual.txt" || fallo "the manual does not say version $version"
+# The manual pages, English and Spanish: no complaint from man or groff, the version, every
+# option of --help and the usual sections (where to report a problem among them).
 QT_QPA_PLATFORM=offscreen timeout 30 "$usr/$carpeta/$programa" --help >"$tmp/ayuda.txt"
 opciones=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' "$tmp/ayuda.txt" | tr -d ' ,' | sort -u)
 [ -n "$opciones" ] || fallo "--help lists no options"
-for opcion in $opciones; do
-    grep -qF -- "$opcion" "$tmp/manual.txt" || fallo "the manual does not document $opcion"
+for pagina in "$manual:BUGS:SEE ALSO" "$usr/share/man/es/man6/brunzo.6.gz:FALLOS:VÉASE TAMBIÉN"; do
+    IFS=: read -r pagina fallos vease <<<"$pagina"
+    LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" \
+        >/dev/null 2>"$tmp/man.log" || fallo "man $pagina: $(cat "$tmp/man.log")"
+    [ ! -s "$tmp/man.log" ] || fallo "man $pagina: $(cat "$tmp/man.log")"
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$pagina" 2>/dev/null >"$tmp/manual.txt"
+    grep -q "brunzo $version" "$tmp/manual.txt" || fallo "$pagina does not say version $version"
+    for opcion in $opciones; do
+        grep -qF -- "$opcion" "$tmp/manual.txt" || fallo "$pagina does not document $opcion"
+    done
+    for seccion in "$fallos" "$vease"; do
+        grep -q "^$seccion" "$tmp/manual.txt" || fallo "$pagina has no section $seccion"
+    done
 done
 
-# man finds the page where it looks in the C locale and in a Spanish one. The Spanish locale is
-# compiled here, so the machine need not have it generated.
+# man finds the English page where it looks in the C locale and in an English one, the Spanish
+# page in a Spanish one. The locales are compiled here, so the machine need not have them.
 mkdir "$tmp/locales"
-localedef -i es_ES -f UTF-8 "$tmp/locales/es_ES.UTF-8" >"$tmp/localedef.log" 2>&1 \
-    || fallo "localedef es_ES.UTF-8: $(cat "$tmp/localedef.log")"
-for idioma in C es_ES.UTF-8; do
+for idioma in es_ES en_US; do
+    localedef -i $idioma -f UTF-8 "$tmp/locales/$idioma.UTF-8" >"$tmp/localedef.log" 2>&1 \
+        || fallo "localedef $idioma.UTF-8: $(cat "$tmp/localedef.log")"
+done
+for idioma in C en_US.UTF-8 es_ES.UTF-8; do
     hallada=$(LOCPATH=$tmp/locales LC_ALL=$idioma MANPATH=$usr/share/man man -w brunzo 2>&1) \
         || fallo "man -w in $idioma: $hallada"
     case $idioma in
-        C) esperada=$usr/share/man/man6/brunzo.6.gz ;;
-        *) esperada=$usr/share/man/es/man6/brunzo.6.gz ;;
+        es*) esperada=$usr/share/man/es/man6/brunzo.6.gz ;;
+        *) esperada=$usr/share/man/man6/brunzo.6.gz ;;
     esac
     [ "$hallada" = "$esperada" ] || fallo "in $idioma man finds $hallada, not $esperada"
-done
-# The usual sections, where to report a problem among them.
-for seccion in FALLOS "VÉASE TAMBIÉN"; do
-    grep -q "^$seccion" "$tmp/manual.txt" || fallo "the manual has no section $seccion"
 done
 
 # Every program the build made, and the installed game: each folder they look for libraries in
