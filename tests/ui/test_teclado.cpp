@@ -6,6 +6,8 @@
 #include "Escenas.h"
 #include "Ventanas.h"
 
+#include "idioma/Catalogo.h"
+
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
 #include "guion/Textos.h"
@@ -126,6 +128,7 @@ class TestTeclado : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(juego));
     }
     void cleanup() {
+        idioma::usarIdioma(idioma::Idioma::Castellano);
         propio_.reset();
         delete primero;
         primero = nullptr;
@@ -171,6 +174,58 @@ class TestTeclado : public QObject {
         QCOMPARE(texto("acciones"), prefijo);
         QCOMPARE(partida().estado().verbo, Entero(objetos));
         QCOMPARE(juego->focusWidget(), enfocado);
+    }
+
+    // The verbs' letters are their initials in the language the game is in; the other
+    // language's letters do nothing. The buttons tell their key to assistive tools.
+    void verbosEnCadaIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("prefijo"); // empty: no verb
+        QTest::addColumn<QString>("boton");   // the button it presses
+        const int es = int(idioma::Idioma::Castellano), en = int(idioma::Idioma::Ingles);
+        QTest::newRow("es M") << es << int(Qt::Key_M) << "Mirar "
+                              << "Mirar";
+        QTest::newRow("es C") << es << int(Qt::Key_C) << "Coger "
+                              << "coger";
+        QTest::newRow("es U") << es << int(Qt::Key_U) << "Usar "
+                              << "usar";
+        QTest::newRow("es I") << es << int(Qt::Key_I) << "Ir a "
+                              << "abrir";
+        QTest::newRow("es H") << es << int(Qt::Key_H) << "Hablar con "
+                              << "hablar";
+        for (int k : {Qt::Key_L, Qt::Key_P, Qt::Key_W, Qt::Key_T})
+            QTest::addRow("es %c: nothing", k) << es << k << ""
+                                               << "";
+        QTest::newRow("en L") << en << int(Qt::Key_L) << "Look at "
+                              << "Mirar";
+        QTest::newRow("en P") << en << int(Qt::Key_P) << "Pick up "
+                              << "coger";
+        QTest::newRow("en U") << en << int(Qt::Key_U) << "Use "
+                              << "usar";
+        QTest::newRow("en W") << en << int(Qt::Key_W) << "Walk to "
+                              << "abrir";
+        QTest::newRow("en T") << en << int(Qt::Key_T) << "Talk to "
+                              << "hablar";
+        for (int k : {Qt::Key_M, Qt::Key_C, Qt::Key_I, Qt::Key_H})
+            QTest::addRow("en %c: nothing", k) << en << k << ""
+                                               << "";
+    }
+    void verbosEnCadaIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(int, tecla);
+        QFETCH(QString, prefijo);
+        QFETCH(QString, boton);
+        idioma::usarIdioma(static_cast<idioma::Idioma>(idioma));
+        irAEscena(1);
+        escena()->setFocus();
+        this->tecla(tecla);
+        QCOMPARE(texto("acciones"), prefijo);
+        if (!boton.isEmpty())
+            QCOMPARE(hijo(juego, qPrintable(boton))->accessibleDescription(),
+                     (idioma == int(idioma::Idioma::Ingles) ? QStringLiteral("Key %1")
+                                                            : QStringLiteral("Tecla %1"))
+                         .arg(QChar(tecla)));
     }
 
     // The answer of the last command goes with a new verb, as a click on the button does.
