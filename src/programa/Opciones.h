@@ -15,6 +15,8 @@ namespace brunzo {
 struct Opciones {
     std::optional<double> escala;  // --escala N: the size to start at
     bool pantallaCompleta = false; // --pantalla-completa
+    bool silencio = false;         // --silencio: the sound starts off
+    std::optional<int> volumen;    // --volumen N: 0 to 100
 };
 
 // The arguments without Qt's own options and their values, the program's name first.

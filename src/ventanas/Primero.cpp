@@ -13,6 +13,7 @@
 #include "ventanas/Juego.h"
 #include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
+#include "ventanas/Sonido.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -127,6 +128,12 @@ void Primero::historia() {
 
 void Primero::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (Sonido* s = ajustes_.sonido) {
+        s->tema(sonido::Tema::Titulo);
+        // Once the window is on screen: the device opens after the title has been drawn.
+        QMetaObject::invokeMethod(
+            this, [s] { s->empezar(); }, Qt::QueuedConnection);
+    }
     // The game window's pictures, painted in the background while the player reads the title,
     // so "Jugar" finds them ready.
     if (!juego_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())
