@@ -303,7 +303,8 @@ void Juego::mostrar(const Cambios& c) {
 
 void Juego::ponerTema() {
     const Escena* s = partida_.escena();
-    if (sonido_ && s && isVisible())
+    // A game won has the end's music, whatever shows.
+    if (sonido_ && s && isVisible() && !partida_.terminado())
         sonido_->tema(s->tema);
 }
 

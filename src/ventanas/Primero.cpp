@@ -130,7 +130,8 @@ void Primero::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (Sonido* s = ajustes_.sonido) {
         s->tema(sonido::Tema::Titulo);
-        // Once the window is on screen: the device opens after the title has been drawn.
+        // Never before the window shows: the event loop takes this up once the window is on its
+        // way, and the device is opened on a helper thread, which the title never waits for.
         QMetaObject::invokeMethod(
             this, [s] { s->empezar(); }, Qt::QueuedConnection);
     }
