@@ -60,6 +60,18 @@ auto tamano(std::optional<double> Opciones::*campo) {
     };
 }
 
+// For the volume: a whole number from 0 to 100.
+auto volumen(std::optional<int> Opciones::*campo) {
+    return [campo](const QString& valor, Opciones& o) {
+        bool bien = false;
+        const int v = valor.toInt(&bien);
+        if (!bien || v < 0 || v > 100)
+            return texto(ayuda::noValeVolumen).arg(valor);
+        o.*campo = v;
+        return QString();
+    };
+}
+
 // For the language: "es" or "en".
 QString elIdioma(const QString& valor, Opciones& o) {
     const QByteArray v = valor.toUtf8();
@@ -80,6 +92,9 @@ std::vector<Opcion> opcionesDelJuego() {
          tamano(&Opciones::escala)},
         {{QStringLiteral("pantalla-completa"), texto(ayuda::pantallaCompleta)},
          poner(&Opciones::pantallaCompleta, true)},
+        {{QStringLiteral("silencio"), texto(ayuda::silencio)}, poner(&Opciones::silencio, true)},
+        {{QStringLiteral("volumen"), texto(ayuda::volumen), QStringLiteral("N")},
+         volumen(&Opciones::volumen)},
         {{nombreIdioma, texto(ayuda::idioma), QStringLiteral("es|en")}, elIdioma},
     };
 }

@@ -18,6 +18,8 @@ struct Opciones {
     std::optional<double> escala;         // --escala N: the size to start at
     bool pantallaCompleta = false;        // --pantalla-completa
     std::optional<idioma::Idioma> idioma; // --idioma es|en
+    bool silencio = false;                // --silencio: the sound starts off
+    std::optional<int> volumen;           // --volumen N: 0 to 100
 };
 
 // The arguments without Qt's own options and their values, the program's name first.

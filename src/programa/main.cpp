@@ -7,6 +7,8 @@
 #include "ventanas/Fuentes.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
+#include "ventanas/Sonido.h"
+#include "ventanas/TeclasSonido.h"
 
 #include <QApplication>
 
@@ -29,7 +31,13 @@ int main(int argc, char* argv[]) {
         brunzo::escala::fijar(*opciones.escala);
     brunzo::fuentes::registrar();
     QApplication::setWindowIcon(brunzo::iconoDelJuego());
-    brunzo::Primero primero({opciones.pantallaCompleta});
+    // One sound for the whole program: the title window opens the device once it shows.
+    brunzo::Sonido sonido(brunzo::reproductorDelSistema());
+    sonido.silenciar(opciones.silencio);
+    if (opciones.volumen)
+        sonido.volumen(*opciones.volumen);
+    brunzo::TeclasSonido teclasSonido(sonido);
+    brunzo::Primero primero({opciones.pantallaCompleta, false, &sonido});
     primero.show();
     return QApplication::exec();
 }

@@ -5,9 +5,12 @@
 
 namespace brunzo {
 
+class Sonido;
+
 struct Ajustes {
     bool pantallaCompleta = false; // the game window opens in full screen
     bool relojManual = false;      // real time never reaches the game: tests move its clock
+    Sonido* sonido = nullptr;      // the program's one sound, kept by its maker; none: silence
 };
 
 } // namespace brunzo

@@ -17,6 +17,7 @@
 #include "ventanas/Marcas.h"
 #include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
+#include "ventanas/Sonido.h"
 #include "ventanas/Teclado.h"
 #include "ventanas/YasTa.h"
 
@@ -56,7 +57,7 @@ std::vector<QString> aTextos(const std::vector<std::string>& v) {
 Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optional<Estado>& desde)
     : QWidget(padre, Qt::Window), partida_(desde.value_or(Partida::inicial()), nullptr),
       cuadros_(antesDeDibujar(this, ajustes.pantallaCompleta), dibujos),
-      bomba_(ajustes.relojManual) {
+      bomba_(ajustes.relojManual), sonido_(ajustes.sonido) {
     fuentes::registrar();
     accesible::instalar();
     setObjectName(QStringLiteral("Juego"));
@@ -292,6 +293,24 @@ void Juego::mostrar(const Cambios& c) {
     if (c.escena || c.perro)
         teclado_->setCosas(cosasDeEscena(partida_));
     narrador_->contar(partida_, c);
+    if (sonido_) {
+        for (sonido::Efecto ef : c.efectos)
+            sonido_->efecto(ef);
+        if (c.escena)
+            ponerTema();
+    }
+}
+
+void Juego::ponerTema() {
+    const Escena* s = partida_.escena();
+    // A game won has the end's music, whatever shows.
+    if (sonido_ && s && isVisible() && !partida_.terminado())
+        sonido_->tema(s->tema);
+}
+
+void Juego::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ponerTema();
 }
 
 void Juego::mostrarTodo() {
@@ -304,6 +323,8 @@ void Juego::mostrarTodo() {
 
 void Juego::mostrarFin() {
     bomba_.parar();
+    if (sonido_)
+        sonido_->tema(sonido::Tema::Final);
     if (!yasta_)
         yasta_ = new YasTa(this);
     // Modal, but not exec(): the handler that won the game returns first, and the end window's

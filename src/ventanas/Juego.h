@@ -27,6 +27,7 @@ class Encargo;
 class Imagen;
 class Lista;
 class Marcas;
+class Sonido;
 class Teclado;
 class YasTa;
 
@@ -62,6 +63,7 @@ class Juego : public QWidget {
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void construir();
@@ -74,6 +76,8 @@ class Juego : public QWidget {
     void mostrar(const Cambios& c);
     void mostrarTodo();
     void mostrarFin();
+    // The scene's music, while the window shows.
+    void ponerTema();
     // A new zoom: the pictures made afresh, then every control placed again in one go.
     void cambiarEscala();
     void disponer();
@@ -84,6 +88,7 @@ class Juego : public QWidget {
     Partida partida_;
     Cuadros cuadros_;
     Bomba bomba_;
+    Sonido* sonido_;
 
     Imagen* image1_ = nullptr;
     Imagen* image2_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ventanas/Juego.h"
 #include "ventanas/Pantalla.h"
 #include "ventanas/Salida.h"
+#include "ventanas/Sonido.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -127,6 +128,13 @@ void Primero::historia() {
 
 void Primero::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (Sonido* s = ajustes_.sonido) {
+        s->tema(sonido::Tema::Titulo);
+        // Never before the window shows: the event loop takes this up once the window is on its
+        // way, and the device is opened on a helper thread, which the title never waits for.
+        QMetaObject::invokeMethod(
+            this, [s] { s->empezar(); }, Qt::QueuedConnection);
+    }
     // The game window's pictures, painted in the background while the player reads the title,
     // so "Jugar" finds them ready.
     if (!juego_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())

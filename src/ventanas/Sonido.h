@@ -5,12 +5,14 @@
 // say which theme fits the scene and which effect just happened, and the player below makes the
 // sound, or nothing at all when there is no device. Nothing here ever waits for the device, shows
 // a box or throws.
+#include "estado/Pistas.h"
+
 #include <memory>
 
 namespace brunzo {
 
-enum class Tema { Ninguno, Titulo, Calles, Bar, Trastienda, Tienda, Soleada, Final };
-enum class Efecto { Paso1, Paso2, Pis, Puerta, Cosa, Caja, Victoria };
+using sonido::Efecto;
+using sonido::Tema;
 
 // What makes the sound. The game's player is reproductorDelSistema(); tests plug in one that
 // records what it is asked.

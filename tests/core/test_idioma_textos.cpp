@@ -3,10 +3,10 @@
 // The English catalogue against the game's texts: every text of the rules' tables has its
 // English, and every entry of the catalogue is still a text of the game.
 #include "guion/Ayuda.h"
-#include "guion/Guion.h"
 #include "guion/Escenas.h"
-#include "guion/Personajes.h"
+#include "guion/Guion.h"
 #include "guion/Nombres.h"
+#include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "idioma/Catalogo.h"
 
@@ -45,12 +45,21 @@ std::set<std::string> textosDeLasReglas() {
             poner(z.nombre);
     }
     // The windows' words.
-    for (std::string_view s :
-         {t::tituloPrimero, t::rotuloPrimero, t::portada, t::jugar, t::historia, t::salir,
-          t::textoHistoria, t::tituloJuego, t::escena, t::bajoElRaton, t::frase, t::creditos,
-          t::web, t::rotuloJuego, t::protagonista, t::inventario, t::respuestas, t::limpiarBoton,
-          t::menu, t::tecla, t::teclasLimpiar, t::nuevoEnInventario, t::tituloFin, t::figuraFin,
-          t::enhorabuena, t::rotuloFin, t::fin, t::finAccesible})
+    for (std::string_view s : {t::tituloPrimero, t::rotuloPrimero,
+                               t::portada,       t::jugar,
+                               t::historia,      t::salir,
+                               t::textoHistoria, t::tituloJuego,
+                               t::escena,        t::bajoElRaton,
+                               t::frase,         t::creditos,
+                               t::web,           t::rotuloJuego,
+                               t::protagonista,  t::inventario,
+                               t::respuestas,    t::limpiarBoton,
+                               t::menu,          t::tecla,
+                               t::teclasLimpiar, t::nuevoEnInventario,
+                               t::tituloFin,     t::figuraFin,
+                               t::enhorabuena,   t::rotuloFin,
+                               t::fin,           t::finAccesible,
+                               t::sonidoApagado, t::sonidoEncendido})
         poner(s);
     for (const brunzo::FichaPersonaje& p : brunzo::personajes())
         poner(p.nombre);
@@ -61,10 +70,26 @@ std::set<std::string> textosDeLasReglas() {
     poner(brunzo::textos::perroMeando);
     // The command line's.
     namespace a = brunzo::textos::ayuda;
-    for (std::string_view s :
-         {a::descripcion, a::uso, a::opciones, a::muestraAyuda, a::muestraVersion, a::escala,
-          a::pantallaCompleta, a::idioma, a::teclas, a::licencia, a::prueba, a::noConozco,
-          a::faltaValor, a::sinValor, a::sobra, a::noVale, a::noValeIdioma})
+    for (std::string_view s : {a::descripcion,
+                               a::uso,
+                               a::opciones,
+                               a::muestraAyuda,
+                               a::muestraVersion,
+                               a::escala,
+                               a::pantallaCompleta,
+                               a::idioma,
+                               a::teclas,
+                               a::licencia,
+                               a::prueba,
+                               a::noConozco,
+                               a::faltaValor,
+                               a::sinValor,
+                               a::sobra,
+                               a::noVale,
+                               a::noValeIdioma,
+                               a::silencio,
+                               a::volumen,
+                               a::noValeVolumen})
         poner(s);
     auto tabla = [&](const brunzo::Tabla& t) {
         for (const brunzo::Entrada& e : t)

@@ -49,9 +49,12 @@ campo() { dpkg-deb --field "$deb" "$1"; }
 [ "$(campo Description | wc -l)" -gt 4 ] || fallo "a short Description: $(campo Description)"
 [ -n "$(campo Depends)" ] || fallo "Depends is empty"
 # Read from the executable by dpkg-shlibdeps, not written by hand.
-for biblioteca in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for biblioteca in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libvorbisfile3; do
     campo Depends | grep -qE "(^|, )${biblioteca//+/\\+}( |,|$)" || fallo "Depends lacks $biblioteca: $(campo Depends)"
 done
+
+# SDL, loaded only once a window shows, is what makes the sound: recommended, not required.
+[ "$(campo Recommends)" = libsdl2-2.0-0 ] || fallo "Recommends: $(campo Recommends)"
 
 dpkg-deb -x "$deb" "$tmp/raiz"
 [ "$(ls "$tmp/raiz")" = usr ] || fallo "files outside /usr: $(ls "$tmp/raiz")"

@@ -50,6 +50,10 @@ class TestOpciones : public QObject {
         QTest::newRow("nothing") << QStringList{} << -1 << QStringList{} << QStringList{};
         QTest::newRow("--help") << QStringList{"--help"} << 0 << ayuda << QStringList{};
         QTest::newRow("-h") << QStringList{"-h"} << 0 << ayuda << QStringList{};
+        QTest::newRow("--help, the sound")
+            << QStringList{"--help"} << 0
+            << QStringList{"--silencio", "--volumen <N>", "S apaga o enciende el sonido"}
+            << QStringList{};
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{};
         // An unknown option is quoted as it was typed, dashes and all.
@@ -74,6 +78,12 @@ class TestOpciones : public QObject {
             << QStringList{"--escala", "9"} << 2 << QStringList{} << QStringList{"--escala", "«9»"};
         QTest::newRow("size with both")
             << QStringList{"--escala", "1,5.0"} << 2 << QStringList{} << QStringList{"«1,5.0»"};
+        QTest::newRow("volume out of range") << QStringList{"--volumen", "101"} << 2
+                                             << QStringList{} << QStringList{"--volumen", "«101»"};
+        QTest::newRow("volume not whole")
+            << QStringList{"--volumen=5.5"} << 2 << QStringList{} << QStringList{"«5.5»"};
+        QTest::newRow("volume missing") << QStringList{"--volumen"} << 2 << QStringList{}
+                                        << QStringList{"falta el valor de «--volumen»"};
         QTest::newRow("value to a switch") << QStringList{"--version=2"} << 2 << QStringList{}
                                            << QStringList{"«--version»", "no lleva valor"};
         QTest::newRow("options after --")
@@ -199,6 +209,28 @@ class TestOpciones : public QObject {
         const QStringList inglesas{"Usage", "Options", "Keys", "Shows", "won't"};
         for (const QString& otro : ingles ? castellano : inglesas)
             QVERIFY2(!todo.contains(otro), qPrintable(todo));
+    }
+
+    // The sound's options: silent, and the volume from 0 to 100; neither given, neither set.
+    void sonido_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("silencio");
+        QTest::addColumn<int>("volumen"); // -1: not given
+        QTest::newRow("neither") << QStringList{} << false << -1;
+        QTest::newRow("silent") << QStringList{"--silencio"} << true << -1;
+        QTest::newRow("volume 0") << QStringList{"--volumen", "0"} << false << 0;
+        QTest::newRow("both") << QStringList{"--volumen=100", "--silencio"} << true << 100;
+    }
+    void sonido() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, silencio);
+        QFETCH(int, volumen);
+        Opciones opciones;
+        const Lectura l =
+            leerOpciones(QStringList{QStringLiteral("brunzo")} + argumentos, opciones);
+        QVERIFY2(!l.salir, qPrintable(l.errores));
+        QCOMPARE(opciones.silencio, silencio);
+        QCOMPARE(opciones.volumen.value_or(-1), volumen);
     }
 
     // Qt's own options, with one dash or two, their values after them or after "=", are left

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-// The sound unit: what it asks of its player (with a fake one that writes it down), and the real
-// player through SDL, with a dummy device and with none at all, in a child process whose stderr
-// is read.
-#include "ventanas/Sonido.h"
+// The sound unit: what it asks of its player (with a fake one that writes it down), what the
+// windows and the sound keys ask of it, and the real player through SDL, with a dummy device and
+// with none at all, in a child process whose stderr is read.
+#include "Ventanas.h"
 
-#include <QCoreApplication>
+#include "frase/Zonas.h"
+#include "guion/Escenas.h"
+#include "ventanas/Escala.h"
+#include "ventanas/Sonido.h"
+#include "ventanas/TeclasSonido.h"
+#include "ventanas/YasTa.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <functional>
 
 using namespace brunzo;
+using namespace prueba;
 
 namespace {
 
@@ -31,9 +41,9 @@ const char* nombre(Tema t) {
     return "?";
 }
 
-class Falso : public Reproductor {
+class Apuntador : public Reproductor {
   public:
-    explicit Falso(QStringList& registro) : registro_(registro) {}
+    explicit Apuntador(QStringList& registro) : registro_(registro) {}
     void empezar() override { registro_ << "empezar"; }
     void tema(Tema t, int ms) override {
         registro_ << QStringLiteral("tema %1 %2").arg(nombre(t)).arg(ms);
@@ -49,8 +59,57 @@ class Falso : public Reproductor {
 
 using Pasos = std::function<void(Sonido&)>;
 
+// A sound over the fake player, handed to the windows as the program hands its own.
+struct Con {
+    QStringList registro;
+    Sonido sonido{std::make_unique<Apuntador>(registro)};
+
+    Ajustes ajustes() {
+        Ajustes a = prueba::ajustes;
+        a.sonido = &sonido;
+        return a;
+    }
+    // A game window alone on screen, as prueba::abrirJuego opens it, with this sound.
+    Juego* abrir(const std::optional<Estado>& desde = std::nullopt) {
+        salida::reiniciar();
+        auto* juego = new Juego(nullptr, pintados(), ajustes(), desde);
+        juego->show();
+        if (!QTest::qWaitForWindowActive(juego))
+            qWarning("the game window never came on screen");
+        return juego;
+    }
+    // What was asked of the music, the device and the effects, without the gain.
+    QStringList temas() const {
+        QStringList r;
+        for (const QString& l : registro)
+            if (!l.startsWith("ganancia") && !l.startsWith("efecto 0") && !l.startsWith("efecto 1"))
+                r << l;
+        return r;
+    }
+};
+
+// A press on the hotspot `nombre` of the scene on show, where no character stands over it.
+void pulsarZona(Juego* juego, std::string_view nombre) {
+    const auto zonas = zonasEscena(juego->partida().estado().pantalla);
+    QWidget* escena = hijo(juego, "Image1");
+    for (const Zona& z : zonas) {
+        if (z.nombre != nombre)
+            continue;
+        for (float y = z.y1; y <= z.y2; y += TwipsPorPixel * 4)
+            for (float x = z.x1; x <= z.x2; x += TwipsPorPixel * 4) {
+                const QPoint p =
+                    enVentana(escena, QPoint(int(x) / TwipsPorPixel, int(y) / TwipsPorPixel));
+                if (zonaEn(zonas, x, y) == &z && juego->childAt(p) == escena) {
+                    clic(juego, p);
+                    return;
+                }
+            }
+    }
+    QFAIL("no such hotspot in sight");
+}
+
 // The real player in this very program started again as a child: `--hijo DRIVER`.
-int hijo(const char* driver) {
+int reproducirEnHijo(const char* driver) {
     if (qstrcmp(driver, "alsa-sin-tarjeta") == 0) {
         // ALSA with no card at all, the same on every machine: a configuration with no devices.
         qputenv("ALSA_CONFIG_PATH", "/dev/null");
@@ -97,72 +156,60 @@ class TestSonido : public QObject {
         QTest::newRow("nada se abre antes de empezar")
             << Pasos([](Sonido& s) { s.tema(Tema::Titulo); })
             << QStringList{inicial, "tema titulo 500"};
-        QTest::newRow("empezar una vez")
-            << Pasos([](Sonido& s) {
-                   s.empezar();
-                   s.empezar();
-               })
-            << QStringList{inicial, "empezar"};
-        QTest::newRow("el mismo tema no vuelve a empezar")
-            << Pasos([](Sonido& s) {
-                   s.tema(Tema::Calles);
-                   s.tema(Tema::Calles);
-                   s.tema(Tema::Bar);
-                   s.tema(Tema::Calles);
-                   s.tema(Tema::Calles);
-               })
-            << QStringList{inicial, "tema calles 500", "tema bar 500", "tema calles 500"};
-        QTest::newRow("callar: sin efectos, el tema sigue contando")
-            << Pasos([](Sonido& s) {
-                   s.silenciar(true);
-                   s.silenciar(true);
-                   s.efecto(Efecto::Puerta);
-                   s.tema(Tema::Tienda);
-                   s.silenciar(false);
-                   s.efecto(Efecto::Caja);
-               })
-            << QStringList{inicial, "ganancia 0.00", "tema tienda 500", inicial, "efecto 5"};
-        QTest::newRow("volumen a pasos, sin salir de 0 a 100")
-            << Pasos([](Sonido& s) {
-                   s.masAlto();
-                   s.masAlto();
-                   s.masAlto();
-                   s.volumen(10);
-                   s.masBajo();
-                   s.masBajo();
-                   s.efecto(Efecto::Paso1);
-                   s.masAlto();
-                   s.efecto(Efecto::Paso1);
-               })
-            << QStringList{inicial,          "ganancia 0.81", "ganancia 1.00", "ganancia 0.01",
-                           "ganancia 0.00",  "ganancia 0.01", "efecto 0"};
-        QTest::newRow("volumen mientras calla: sigue callado")
-            << Pasos([](Sonido& s) {
-                   s.silenciar(true);
-                   s.masAlto();
-                   s.silenciar(false);
-               })
-            << QStringList{inicial, "ganancia 0.00", "ganancia 0.00", "ganancia 0.81"};
-        QTest::newRow("el final y luego nada")
-            << Pasos([](Sonido& s) {
-                   s.tema(Tema::Final);
-                   s.efecto(Efecto::Victoria);
-                   s.tema(Tema::Ninguno);
-               })
-            << QStringList{inicial, "tema final 500", "efecto 6", "tema ninguno 500"};
+        QTest::newRow("empezar una vez") << Pasos([](Sonido& s) {
+            s.empezar();
+            s.empezar();
+        }) << QStringList{inicial, "empezar"};
+        QTest::newRow("el mismo tema no vuelve a empezar") << Pasos([](Sonido& s) {
+            s.tema(Tema::Calles);
+            s.tema(Tema::Calles);
+            s.tema(Tema::Bar);
+            s.tema(Tema::Calles);
+            s.tema(Tema::Calles);
+        }) << QStringList{inicial, "tema calles 500", "tema bar 500", "tema calles 500"};
+        QTest::newRow("callar: sin efectos, el tema sigue contando") << Pasos([](Sonido& s) {
+            s.silenciar(true);
+            s.silenciar(true);
+            s.efecto(Efecto::Puerta);
+            s.tema(Tema::Tienda);
+            s.silenciar(false);
+            s.efecto(Efecto::Caja);
+        }) << QStringList{inicial, "ganancia 0.00", "tema tienda 500", inicial, "efecto 5"};
+        QTest::newRow("volumen a pasos, sin salir de 0 a 100") << Pasos([](Sonido& s) {
+            s.masAlto();
+            s.masAlto();
+            s.masAlto();
+            s.volumen(10);
+            s.masBajo();
+            s.masBajo();
+            s.efecto(Efecto::Paso1);
+            s.masAlto();
+            s.efecto(Efecto::Paso1);
+        }) << QStringList{inicial,         "ganancia 0.81", "ganancia 1.00", "ganancia 0.01",
+                          "ganancia 0.00", "ganancia 0.01", "efecto 0"};
+        QTest::newRow("volumen mientras calla: sigue callado") << Pasos([](Sonido& s) {
+            s.silenciar(true);
+            s.masAlto();
+            s.silenciar(false);
+        }) << QStringList{inicial, "ganancia 0.00", "ganancia 0.00", "ganancia 0.81"};
+        QTest::newRow("el final y luego nada") << Pasos([](Sonido& s) {
+            s.tema(Tema::Final);
+            s.efecto(Efecto::Victoria);
+            s.tema(Tema::Ninguno);
+        }) << QStringList{inicial, "tema final 500", "efecto 6", "tema ninguno 500"};
     }
     void loQuePide() {
         QFETCH(Pasos, pasos);
         QFETCH(QStringList, esperado);
         QStringList registro;
-        Sonido s(std::make_unique<Falso>(registro));
+        Sonido s(std::make_unique<Apuntador>(registro));
         pasos(s);
         QCOMPARE(registro, esperado);
     }
 
     void estado() {
         QStringList registro;
-        Sonido s(std::make_unique<Falso>(registro));
+        Sonido s(std::make_unique<Apuntador>(registro));
         QCOMPARE(s.volumen(), Sonido::volumenInicial);
         s.volumen(250);
         QCOMPARE(s.volumen(), 100);
@@ -173,6 +220,150 @@ class TestSonido : public QObject {
         QVERIFY(s.silenciado());
         s.tema(Tema::Soleada);
         QCOMPARE(s.tema(), Tema::Soleada);
+    }
+
+    // The windows ask for the music of what shows: the title's, the streets' for scenes 1 to 4
+    // without starting again between them, the end's; zoom and full screen ask nothing. The
+    // device opens only once the title window is on screen.
+    void temasDeLasVentanas() {
+        Con c;
+        auto* primero = new Primero(c.ajustes(), pintados());
+        const std::unique_ptr<Primero> borrar(primero);
+        QVERIFY(!c.registro.contains("empezar"));
+        primero->show();
+        QVERIFY(QTest::qWaitForWindowExposed(primero));
+        QTRY_VERIFY(c.registro.contains("empezar"));
+        QCOMPARE(c.temas(), (QStringList{"tema titulo 500", "empezar"}));
+
+        Juego* juego = jugar(primero);
+        QVERIFY(juego);
+        // Into the alley and back: the same theme, not started again.
+        for (const char* donde : {"Callejon", "Ciudad"}) {
+            clic(hijo(juego, "abrir"));
+            pulsarZona(juego, donde);
+        }
+        QCOMPARE(juego->partida().estado().pantalla, 1);
+        // Zoom in and out, full screen on and off.
+        QTest::keyClick(juego->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(escala::factor(), 1.25);
+        QTest::keyClick(juego->windowHandle(), Qt::Key_0, Qt::ControlModifier);
+        juego->setPantallaCompleta(true);
+        QTRY_VERIFY(juego->isFullScreen());
+        juego->setPantallaCompleta(false);
+        QTRY_VERIFY(!juego->isFullScreen());
+        // Back to the title, and to the game again.
+        clic(hijo(juego, "Command6"));
+        QTRY_VERIFY(primero->isVisible());
+        QVERIFY(jugar(primero));
+        QCOMPARE(c.temas(), (QStringList{"tema titulo 500", "empezar", "tema calles 500",
+                                         "tema titulo 500", "tema calles 500"}));
+        QVERIFY(!c.registro.join(' ').contains("efecto 3")); // no door on the streets
+    }
+
+    // Each scene's music as the game reaches it, with the door on the way in and out.
+    void temasDeLasEscenas_data() {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<QString>("zona");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("into the bar")
+            << 3 << "Bar" << QStringList{"tema calles 500", "efecto 3", "tema bar 500"};
+        QTest::newRow("out of the bar")
+            << 5 << "Puerta" << QStringList{"tema bar 500", "efecto 3", "tema calles 500"};
+        QTest::newRow("into the shop")
+            << 4 << "Tienda" << QStringList{"tema calles 500", "efecto 3", "tema tienda 500"};
+        QTest::newRow("out of the back room")
+            << 6 << "Ventana" << QStringList{"tema trastienda 500", "efecto 3", "tema calles 500"};
+        QTest::newRow("to the sunny street")
+            << 4 << "Calle" << QStringList{"tema calles 500", "tema soleada 500"};
+    }
+    void temasDeLasEscenas() {
+        QFETCH(int, desde);
+        QFETCH(QString, zona);
+        QFETCH(QStringList, esperado);
+        Con c;
+        Estado e = enEscena(desde);
+        e.porteroDejaPasar = Verdadero;
+        std::unique_ptr<Juego> juego(c.abrir(e));
+        clic(hijo(juego.get(), "abrir"));
+        pulsarZona(juego.get(), zona.toStdString());
+        QCOMPARE(c.temas(), esperado);
+    }
+
+    // A walk played with the mouse: a foot on each new frame, none once he stands.
+    void pasosDeUnPaseo() {
+        Con c;
+        std::unique_ptr<Juego> juego(c.abrir());
+        c.registro.clear();
+        clic(juego.get(), enVentana(hijo(juego.get(), "Image1"),
+                                    QPoint(7000 / TwipsPorPixel, 3000 / TwipsPorPixel)));
+        juego->avanzarReloj(2000);
+        QCOMPARE(c.registro, (QStringList{"efecto 1", "efecto 0", "efecto 1"}));
+        juego->avanzarReloj(5000);
+        QCOMPARE(c.registro.size(), 3);
+    }
+
+    // The win: its sting, and the end window's music.
+    void elFinal() {
+        Con c;
+        Estado e = enEscena(7, {"5 Centimos", "20 Euros", "10 Euros"});
+        e.ventas = 2;
+        std::unique_ptr<Juego> juego(c.abrir(e));
+        clic(hijo(juego.get(), "hablar"));
+        clic(hijo(juego.get(), "Tendero"));
+        QVERIFY(juego->yasta() && juego->yasta()->isVisible());
+        QCOMPARE(c.temas(), (QStringList{"tema tienda 500", "efecto 6", "tema final 500"}));
+    }
+
+    // S, '+' and '-' in each of the three windows, on the main row and the keypad; Ctrl with them
+    // is the zoom's. A screen reader hears the sound go off and on.
+    void teclas() {
+        Con c;
+        TeclasSonido teclas(c.sonido);
+        auto probar = [&c](QWidget* ventana) {
+            QVERIFY(QTest::qWaitForWindowActive(ventana));
+            const QByteArray nombre = ventana->objectName().toLatin1();
+            QWindow* w = ventana->windowHandle();
+            c.sonido.volumen(50);
+            QTest::keyClick(w, Qt::Key_S);
+            QVERIFY2(c.sonido.silenciado(), nombre);
+            QCOMPARE(ventana->accessibleDescription(), QStringLiteral("Sonido apagado"));
+            QTest::keyClick(w, Qt::Key_S, Qt::ShiftModifier);
+            QVERIFY2(!c.sonido.silenciado(), nombre);
+            QCOMPARE(ventana->accessibleDescription(), QStringLiteral("Sonido encendido"));
+            QTest::keyClick(w, Qt::Key_Plus);
+            QCOMPARE(c.sonido.volumen(), 60);
+            QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);
+            QCOMPARE(c.sonido.volumen(), 70);
+            QTest::keyClick(w, Qt::Key_Minus);
+            QTest::keyClick(w, Qt::Key_Minus, Qt::KeypadModifier);
+            QTest::keyClick(w, Qt::Key_Minus, Qt::KeypadModifier);
+            QCOMPARE(c.sonido.volumen(), 40);
+            // Ctrl is the zoom's, and leaves the sound alone.
+            QTest::keyClick(w, Qt::Key_Plus, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(c.sonido.volumen(), 40);
+            QVERIFY(!c.sonido.silenciado());
+            QTest::keyClick(w, Qt::Key_0, Qt::ControlModifier);
+            QCOMPARE(escala::factor(), 1.0);
+        };
+
+        const std::unique_ptr<Primero> primero(new Primero(c.ajustes(), pintados()));
+        primero->show();
+        probar(primero.get());
+        Juego* juego = jugar(primero.get());
+        QVERIFY(juego);
+        probar(juego);
+        // The letters of the game stay its own: M still chooses "Mirar".
+        QTest::keyClick(juego->windowHandle(), Qt::Key_M);
+        QCOMPARE(QString::fromStdString(juego->partida().acciones()), QStringLiteral("Mirar "));
+
+        Estado e = enEscena(7, {"5 Centimos", "20 Euros", "10 Euros"});
+        e.ventas = 2;
+        std::unique_ptr<Juego> fin(c.abrir(e));
+        clic(hijo(fin.get(), "hablar"));
+        clic(hijo(fin.get(), "Tendero"));
+        QVERIFY(fin->yasta());
+        probar(fin->yasta());
     }
 
     // The real library. A dummy device plays (and hears) everything in silence; a driver that is
@@ -202,9 +393,18 @@ class TestSonido : public QObject {
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--hijo") == 0) {
         QCoreApplication app(argc, argv);
-        return hijo(argv[2]);
+        return reproducirEnHijo(argv[2]);
     }
-    QCoreApplication app(argc, argv);
+    // Room for a zoom step of the game window.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("pantalla.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens": [{"name": "grande", "x": 0, "y": 0, "width": 1920, "height": 1200}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
     TestSonido t;
     return QTest::qExec(&t, argc, argv);
 }

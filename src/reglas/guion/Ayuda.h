@@ -18,12 +18,15 @@ inline constexpr std::string_view escala =
 inline constexpr std::string_view pantallaCompleta = "Juega a pantalla completa.";
 inline constexpr std::string_view idioma =
     "Juega en castellano (es) o en inglés (en); sin ella, en el idioma del escritorio.";
+inline constexpr std::string_view silencio = "Empieza sin sonido; la S lo enciende.";
+inline constexpr std::string_view volumen = "Pone el volumen en N, de 0 a 100 (sin decirlo, 80).";
 inline constexpr std::string_view teclas =
     "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
     "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
     "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
     "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
     "pantalla completa.\n"
+    "S apaga o enciende el sonido; '+' y '-', sin Ctrl, lo suben o lo bajan.\n"
     "\nTambién valen las opciones de Qt, como -platform o -style;\n"
     "las explica la página de manual brunzo(6).\n";
 inline constexpr std::string_view licencia =
@@ -40,5 +43,7 @@ inline constexpr std::string_view sinValor = "la opción «%1» no lleva valor."
 inline constexpr std::string_view sobra = "sobra «%1».";
 inline constexpr std::string_view noVale = "«%1» no vale, tiene que ser un número del 1 al 4.";
 inline constexpr std::string_view noValeIdioma = "«%1» no vale, tiene que ser es o en.";
+inline constexpr std::string_view noValeVolumen =
+    "«%1» no vale, tiene que ser un número entero del 0 al 100.";
 
 } // namespace brunzo::textos::ayuda

@@ -9,6 +9,8 @@ namespace brunzo {
 
 namespace {
 
+using sonido::Tema;
+
 // name, x from, x to, y from, y to, ends the sentence
 constexpr std::array<Zona, 2> zonas1{{
     {"Farola", 1020, 2010, 525, 3495, true},
@@ -58,17 +60,19 @@ constexpr std::array<Personaje, 2> enElBar{Personaje::Morgaz, Personaje::Negro};
 constexpr std::array<Personaje, 1> enLaTienda{Personaje::Tendero};
 constexpr std::array<Personaje, 1> conVendedor{Personaje::Vendedor};
 
-// number, place, hotspots, script, right walk limit, background, characters
+// number, place, hotspots, script, right walk limit, background, characters, music, behind a door
+// clang-format off
 const std::array<Escena, 8> tabla{{
-    {1, "La calle de la farola", zonas1, guionUno, 7500, Dibujo::Uno, nadie},
-    {2, "El callejón del chucho", zonas2, guionDos, 7500, Dibujo::Dos, conChucho},
-    {3, "La entrada del bar", zonas3, guionTres, 7500, Dibujo::Tres, conPortero},
-    {4, "Detrás del bar", zonas4, guionCuatro, 7500, Dibujo::Cuatro, nadie},
-    {5, "Dentro del bar", zonas5, guionCinco, 3500, Dibujo::Cinco, enElBar},
-    {6, "El cuarto de atrás del bar", zonas6, guionSeis, 7500, Dibujo::Seis, nadie},
-    {7, "La tienda de calzoncillos", zonas7, guionSiete, 5500, Dibujo::Siete, enLaTienda},
-    {8, "La calle del vendedor", zonas8, guionOcho, 5500, Dibujo::Ocho, conVendedor},
+    {1, "La calle de la farola",      zonas1, guionUno,    7500, Dibujo::Uno,    nadie,      Tema::Calles,     false},
+    {2, "El callejón del chucho",     zonas2, guionDos,    7500, Dibujo::Dos,    conChucho,  Tema::Calles,     false},
+    {3, "La entrada del bar",         zonas3, guionTres,   7500, Dibujo::Tres,   conPortero, Tema::Calles,     false},
+    {4, "Detrás del bar",             zonas4, guionCuatro, 7500, Dibujo::Cuatro, nadie,      Tema::Calles,     false},
+    {5, "Dentro del bar",             zonas5, guionCinco,  3500, Dibujo::Cinco,  enElBar,    Tema::Bar,        true},
+    {6, "El cuarto de atrás del bar", zonas6, guionSeis,   7500, Dibujo::Seis,   nadie,      Tema::Trastienda, true},
+    {7, "La tienda de calzoncillos",  zonas7, guionSiete,  5500, Dibujo::Siete,  enLaTienda, Tema::Tienda,     true},
+    {8, "La calle del vendedor",      zonas8, guionOcho,   5500, Dibujo::Ocho,   conVendedor, Tema::Soleada,   false},
 }};
+// clang-format on
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // its row. A new scene is one more row and its script.
 #include "estado/Dibujo.h"
 #include "estado/Estado.h"
+#include "estado/Pistas.h"
 #include "frase/Zonas.h"
 #include "guion/Guion.h"
 
@@ -21,6 +22,8 @@ struct Escena {
     float limiteDerecho;                   // the walk's right edge, in twips
     Dibujo fondo;                          // the background picture
     std::span<const Personaje> personajes; // the character images shown here
+    sonido::Tema tema;                     // the music while it is on show
+    bool puerta;                           // behind a door: going in or out of it is heard
 
     bool muestra(Personaje p) const;
     // The dog lives in the scene that shows it: its timer runs only there.

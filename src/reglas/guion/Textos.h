@@ -89,6 +89,9 @@ inline constexpr std::string_view tecla = "Tecla %1";
 inline constexpr std::string_view teclasLimpiar = "Tecla Retroceso o Supr";
 // Told when items enter the inventory; %1 is their names.
 inline constexpr std::string_view nuevoEnInventario = "Nuevo en el inventario: %1";
+// Told when the sound is turned off or on, in any window.
+inline constexpr std::string_view sonidoApagado = "Sonido apagado";
+inline constexpr std::string_view sonidoEncendido = "Sonido encendido";
 
 // --- the end window ---
 inline constexpr std::string_view tituloFin = "Fin del Juego";

@@ -37,6 +37,25 @@ std::vector<std::string> faltan(const std::vector<std::string>& a,
     return r;
 }
 
+// The sounds of what one call did besides the clock's frames: a door passed, an item taken or
+// sold for money, the win.
+void sonidos(const Estado& antes, const Estado& despues, const Cambios& c,
+             std::vector<sonido::Efecto>& efectos) {
+    if (c.escena) {
+        const Escena* de = escena(antes.pantalla);
+        const Escena* a = escena(despues.pantalla);
+        if ((de && de->puerta) || (a && a->puerta))
+            efectos.push_back(sonido::Efecto::Puerta);
+    }
+    // The money a sale brings is heard as the till, not as one more thing in the pocket.
+    if (despues.ventas != antes.ventas)
+        efectos.push_back(sonido::Efecto::Caja);
+    else if (!c.agregados.empty())
+        efectos.push_back(sonido::Efecto::Cosa);
+    if (c.ganado)
+        efectos.push_back(sonido::Efecto::Victoria);
+}
+
 } // namespace
 
 Partida::Partida(FuenteAzar* azar) : Partida(inicial(), azar) {}
@@ -61,6 +80,7 @@ std::string Partida::acciones() const { return textos::textoFrase(e_.frase); }
 
 template <class F> const Cambios& Partida::registrar(F&& llamada) {
     const Estado antes = e_;
+    delReloj_.clear();
     try {
         llamada();
     } catch (const std::overflow_error&) {
@@ -79,6 +99,8 @@ template <class F> const Cambios& Partida::registrar(F&& llamada) {
     }
     c.respuestas = antes.resultado != e_.resultado;
     c.ganado = !antes.terminado && e_.terminado;
+    c.efectos = std::move(delReloj_);
+    sonidos(antes, e_, c, c.efectos);
     return c;
 }
 
@@ -131,23 +153,36 @@ const Cambios& Partida::pulsarObjeto(int indice) {
     });
 }
 
-void correrReloj(Estado& e, std::int64_t ms) {
-    e.reloj.avanzar(ms, [&e](Temporizador t) {
+void correrReloj(Estado& e, std::int64_t ms, std::vector<sonido::Efecto>* efectos) {
+    e.reloj.avanzar(ms, [&e, efectos](Temporizador t) {
+        const Dibujo prota = e.prota.dibujo;
+        const Dibujo perro = e.perro;
         switch (t) {
         case Temporizador::Timer1: {
             const Escena* s = escena(e.pantalla);
             tickTimer1(e, s ? std::optional<float>(s->limiteDerecho) : std::nullopt);
-            break;
+            return; // a step forward, or standing still: no frame of the cycle
         }
         case Temporizador::TimerAndando: tickAndando(e); break;
         case Temporizador::AndandoAtras: tickAtras(e); break;
         case Temporizador::TimerPerro: tickPerro(e); break;
         }
+        if (!efectos)
+            return;
+        // A foot lands on each new frame of the cycle, the two feet in turn.
+        if (e.prota.dibujo != prota) {
+            const bool primero =
+                e.prota.dibujo == Dibujo::Prota1 || e.prota.dibujo == Dibujo::Prota3;
+            efectos->push_back(primero ? sonido::Efecto::Paso1 : sonido::Efecto::Paso2);
+        }
+        const Escena* s = escena(e.pantalla);
+        if (e.perro != perro && e.perro == Dibujo::Chucho2 && s && s->conPerro())
+            efectos->push_back(sonido::Efecto::Pis);
     });
 }
 
 const Cambios& Partida::avanzar(std::int64_t ms) {
-    return registrar([&] { correrReloj(e_, ms); });
+    return registrar([&] { correrReloj(e_, ms, &delReloj_); });
 }
 
 } // namespace brunzo

@@ -12,13 +12,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brunzo {
 
 struct Escena;
 
 // Lets the clock of a game's state run `ms` milliseconds, firing each due tick at its concern.
-void correrReloj(Estado& e, std::int64_t ms);
+// The frames of the walk cycle and of the dog that it shows are heard, each of them, even when one
+// call runs several: `efectos`, if given, gets their sounds in order.
+void correrReloj(Estado& e, std::int64_t ms, std::vector<sonido::Efecto>* efectos = nullptr);
 
 class Partida {
   public:
@@ -59,6 +62,7 @@ class Partida {
 
     Estado e_;
     Cambios cambios_;
+    std::vector<sonido::Efecto> delReloj_; // what the clock's ticks of the call made heard
     std::unique_ptr<FuenteAzar> azarPropio_;
     FuenteAzar* azar_;
 };
