@@ -3,7 +3,6 @@
 #include "ventanas/Accesible.h"
 
 #include "ventanas/Disposicion.h"
-#include "ventanas/Estilo.h"
 #include "ventanas/Marcas.h"
 #include "ventanas/Teclado.h"
 
@@ -171,10 +170,8 @@ class EscenaAccesible : public QAccessibleWidget {
             return {};
         const QWidget* ventana = widget()->window();
         const QRect twips = teclado()->cosas()[static_cast<std::size_t>(i)].twips;
-        const QRect enVentana =
-            estilo::enPixeles(twips.left(), twips.top(), twips.width(), twips.height()) &
-            widget()->geometry();
-        return QRect(ventana->mapToGlobal(enVentana.topLeft()), enVentana.size());
+        const QRect sitio = enVentana(twips, widget()) & widget()->geometry();
+        return QRect(ventana->mapToGlobal(sitio.topLeft()), sitio.size());
     }
 
     // A new list of things: the old children go, telling the tools when `avisar`.
@@ -294,6 +291,9 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         return nullptr;
     if (clase == QLatin1String("brunzo::Juego"))
         return new VentanaAccesible(w);
+    // A plain widget would be a "filler", which screen readers announce with no role at all.
+    if (clase == QLatin1String("brunzo::Primero"))
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (clase == QLatin1String("brunzo::Imagen")) {
         if (w->objectName() == QLatin1String("Image1") && w->parentWidget() &&
             w->parentWidget()->inherits("brunzo::Juego"))

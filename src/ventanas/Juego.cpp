@@ -6,6 +6,7 @@
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "ventanas/Accesible.h"
+#include "ventanas/Atajos.h"
 #include "ventanas/Completa.h"
 #include "ventanas/Controles.h"
 #include "ventanas/Cosas.h"
@@ -59,6 +60,7 @@ Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optio
       bomba_(ajustes.relojManual) {
     fuentes::registrar();
     accesible::instalar();
+    atajos::instalar();
     setObjectName(QStringLiteral("Juego"));
     setWindowTitle(texto(textos::tituloJuego));
     setWindowIcon(iconoDelJuego());
@@ -141,7 +143,7 @@ void Juego::construir() {
         personaje(p);
     // Above every character, so the cursor and the names are never hidden behind one; over the
     // whole window, so it can ring the control that has the focus.
-    marcas_ = new Marcas(this);
+    marcas_ = new Marcas(this, image1_);
     controles::colocar(marcas_, tabla, "Marcas");
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
@@ -347,6 +349,8 @@ void Juego::disponer() {
         l->setLineWidth(std::max(1, escala::aPixeles(1)));
         l->setIndent(escala::aPixeles(2));
     }
+    if (marcas_)
+        marcas_->cambiarEscala();
     // The scene, the sprite and the dog on their new pictures; the sprite in its place.
     Cambios dibujos;
     dibujos.prota = true;

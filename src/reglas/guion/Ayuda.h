@@ -16,12 +16,16 @@ inline constexpr std::string_view muestraVersion = "Muestra la versión y sale."
 inline constexpr std::string_view escala =
     "Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).";
 inline constexpr std::string_view pantallaCompleta = "Juega a pantalla completa.";
+// The keys: after the options in --help, and alone in the box that F1 opens in every window.
 inline constexpr std::string_view teclas =
-    "\nTeclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
+    "Teclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
     "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
     "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
     "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
     "pantalla completa.\n"
+    "Ctrl + Q sale del juego; F1 muestra estas teclas.\n";
+inline constexpr std::string_view tituloTeclas = "Teclas"; // the title of F1's box
+inline constexpr std::string_view otrasOpciones =
     "\nTambién valen las opciones de Qt, como -platform o -style;\n"
     "las explica la página de manual brunzo(6).\n";
 inline constexpr std::string_view licencia =
