@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Accesible.h"
 
+#include "ventanas/Avisos.h"
 #include "ventanas/Disposicion.h"
 #include "ventanas/Marcas.h"
 #include "ventanas/Teclado.h"
@@ -294,6 +295,11 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
     // A plain widget would be a "filler", which screen readers announce with no role at all.
     if (clase == QLatin1String("brunzo::Primero"))
         return new QAccessibleWidget(w, QAccessible::Window);
+    // The notices: a status bar, so that screen readers say each one without its kind.
+    if (clase == QLatin1String("brunzo::Avisos"))
+        return new QAccessibleWidget(w, QAccessible::StatusBar);
+    if (clase == QLatin1String("QWidget") && qobject_cast<Avisos*>(w->parentWidget()))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (clase == QLatin1String("brunzo::Imagen")) {
         if (w->objectName() == QLatin1String("Image1") && w->parentWidget() &&
             w->parentWidget()->inherits("brunzo::Juego"))

@@ -7,6 +7,7 @@
 #include "guion/Textos.h"
 #include "ventanas/Accesible.h"
 #include "ventanas/Atajos.h"
+#include "ventanas/Avisos.h"
 #include "ventanas/Completa.h"
 #include "ventanas/Controles.h"
 #include "ventanas/Cosas.h"
@@ -123,6 +124,8 @@ void Juego::construir() {
     };
 
     // Created from the bottom of the stack up, so each new control covers the earlier ones.
+    avisos_ = new Avisos(this);
+    avisos_->setAccessibleName(texto(textos::avisos));
     image1_ = controles::imagen(this, tabla, "Image1", true);
     image1_->setAccessibleName(texto(textos::escena));
     image1_->setFocusPolicy(Qt::TabFocus); // the keyboard's way in; a click leaves the focus be
@@ -192,7 +195,7 @@ void Juego::construir() {
     for (std::size_t i = 0; i + 1 < orden.size(); ++i)
         setTabOrder(orden[i], orden[i + 1]);
     objetos_->setFocus();
-    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, objetos_, resultado_);
+    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, avisos_);
     teclas(verbos, limpiar);
 }
 

@@ -111,7 +111,8 @@ class Jugador:
         self.programa = programa
         self.eventos = []
         for tipo in ("object:property-change:accessible-description",
-                     "object:property-change:accessible-name"):
+                     "object:property-change:accessible-name",
+                     "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(self.oir, tipo)
 
     def oir(self, ev):
@@ -120,6 +121,18 @@ class Jugador:
                                  ev.source.description))
         except Exception:  # the source may be gone already
             pass
+
+    def avisos(self):
+        """The notices told since the events were last cleared: what a screen reader says at
+        once, wherever the focus is."""
+        return [e[2] for e in self.eventos
+                if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+
+    def avisado(self, lineas):
+        """`lineas` were told, one after the other, in this order."""
+        a = self.avisos()
+        n = len(lineas)
+        return any(a[i:i + n] == lineas for i in range(len(a) - n + 1))
 
     def bombear(self):
         contexto = self.GLib.MainContext.default()
@@ -212,13 +225,10 @@ class Partida:
             if verbo == "Usar" and len(objetos) == 2 and frase.count(" con ") == 0:
                 frase += " con "
             self.j.esperar(f"the sentence '{frase}'", lambda f=frase: self.frase() == f)
-        # The replies are told: an event from the reply list with all of its rows.
+        # The sentence and then every reply line are told, in order, as notices.
         filas = self.respuestas()
-        if filas:
-            texto = "\n".join(filas)
-            self.j.esperar(f"the replies of '{frase}' to be told", lambda: any(
-                e[0].endswith("accessible-description") and e[2] == "Respuestas"
-                and e[3] == texto for e in self.j.eventos))
+        self.j.esperar(f"'{frase}' and its replies to be told",
+                       lambda: self.j.avisado([frase.strip()]) and self.j.avisado(filas))
         print(f"  {frase} -> {len(filas)} line(s): {filas[:1]}", flush=True)
         return filas, antes
 
@@ -226,9 +236,7 @@ class Partida:
         """'Ir a' a way out; the scene's name tells when he is there, and it is told."""
         _, antes = self.decir("Ir a", ("escena", sitio))
         self.j.esperar(f"the place {lugar}", lambda: self.escena().name == lugar)
-        self.j.esperar(f"{lugar} to be told", lambda: any(
-            e[0].endswith("accessible-name") and e[1] == "panel" and e[2] == lugar
-            for e in self.j.eventos))
+        self.j.esperar(f"{lugar} to be told", lambda: self.j.avisado([lugar]))
         if antes == lugar:
             raise Fallo(f"'Ir a {sitio}' did not leave {lugar}")
 
@@ -237,9 +245,8 @@ class Partida:
             raise Fallo(f"carries {self.inventario()}, not {list(cosas)}")
 
     def nuevo(self, cosa):
-        self.j.esperar(f"{cosa} to be told", lambda: any(
-            e[2] == "Inventario" and e[3] == f"Nuevo en el inventario: {cosa}"
-            for e in self.j.eventos))
+        self.j.esperar(f"{cosa} to be told",
+                       lambda: self.j.avisado([f"Nuevo en el inventario: {cosa}"]))
 
     def comprobar(self, que, bien):
         if not bien:

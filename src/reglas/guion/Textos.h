@@ -89,6 +89,8 @@ inline constexpr std::string_view tecla = "Tecla %1";
 inline constexpr std::string_view teclasLimpiar = "Tecla Retroceso o Supr";
 // Told when items enter the inventory; %1 is their names.
 inline constexpr std::string_view nuevoEnInventario = "Nuevo en el inventario: %1";
+// The hidden status bar whose notices a screen reader speaks as they come.
+inline constexpr std::string_view avisos = "Avisos";
 
 // --- the end window ---
 inline constexpr std::string_view tituloFin = "Fin del Juego";
