@@ -5,11 +5,9 @@
 namespace brunzo {
 
 Avisos::Avisos(QWidget* ventana) : QWidget(ventana) {
-    setObjectName(QStringLiteral("Avisos"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
 }
 
 void Avisos::decir(const QString& texto) {

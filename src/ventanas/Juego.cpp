@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace brunzo {
 
@@ -125,6 +126,7 @@ void Juego::construir() {
 
     // Created from the bottom of the stack up, so each new control covers the earlier ones.
     avisos_ = new Avisos(this);
+    controles::colocar(avisos_, tabla, "Avisos");
     avisos_->setAccessibleName(texto(textos::avisos));
     image1_ = controles::imagen(this, tabla, "Image1", true);
     image1_->setAccessibleName(texto(textos::escena));
@@ -247,8 +249,15 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
             [this] { accesible::cosasPorCambiar(image1_); });
     connect(teclado_, &Teclado::cosasCambiadas, this,
             [this] { accesible::cosasCambiadas(image1_); });
-    connect(teclado_, &Teclado::cursorMovido, this,
-            [this](int i) { accesible::cursorMovido(image1_, i); });
+    // Told from the event loop: coming in by Tab, Qt tells the scene's own focus after the
+    // cursor has moved, and a reader would stay on the scene instead of the thing.
+    connect(
+        teclado_, &Teclado::cursorMovido, this,
+        [this] {
+            if (teclado_)
+                accesible::cursorMovido(image1_, teclado_->cursor());
+        },
+        Qt::QueuedConnection);
     connect(teclado_, &Teclado::descripcionCambiada, this,
             [this](int i) { accesible::descripcionCambiada(image1_, i); });
 }
@@ -380,6 +389,13 @@ void Juego::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (completa_)
         completa_->estadoCambiado(e);
+}
+
+void Juego::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // With no window manager to give a new window the keyboard, it asks for it itself.
+    if (!e->spontaneous())
+        activateWindow();
 }
 
 void Juego::hideEvent(QHideEvent* e) {

@@ -99,9 +99,8 @@ class TestAccesible : public QObject {
         for (std::string_view p : disposicion::imagenesDePersonajes)
             QVERIFY(!vistos.contains(QLatin1String(p.data())));
         QVERIFY(!vistos.contains(QStringLiteral("Marcas")));
-        // The controls of the layout, and the status bar of the notices.
         QCOMPARE(vistos.size(), static_cast<qsizetype>(std::size(disposicion::controlesJuego)) -
-                                    NumeroDePersonajes - 1 + 1);
+                                    NumeroDePersonajes - 1);
         QCOMPARE(de(hijo(juego, "Avisos"))->role(), QAccessible::StatusBar);
         QCOMPARE(de(hijo(juego, "Image3"))->role(), QAccessible::Graphic);
         QCOMPARE(de(hijo(juego, "Mirar"))->text(QAccessible::Description),
