@@ -23,7 +23,16 @@ class Atajos : public QObject {
     using QObject::QObject;
 
     bool eventFilter(QObject* objeto, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || !objeto->isWidgetType())
+        if (!objeto->isWidgetType())
+            return false;
+        if (e->type() == QEvent::Show && !e->spontaneous()) {
+            auto* w = static_cast<QWidget*>(objeto);
+            const Qt::WindowType tipo = w->windowType();
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
+                w->activateWindow();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         const auto mods = k->modifiers() & ~Qt::KeypadModifier;

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The keys that do the same in every window of the program, and in the boxes they open: Ctrl + Q
-// ends the program as "Salir" does, F1 shows the list of keys in a box like the story box.
+// ends the program as "Salir" does, F1 shows the list of keys in a box like the story box. And a
+// window that opens takes the keys, also where no window manager gives them to it.
 
 namespace brunzo::atajos {
 

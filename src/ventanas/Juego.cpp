@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace brunzo {
 
@@ -389,13 +388,6 @@ void Juego::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (completa_)
         completa_->estadoCambiado(e);
-}
-
-void Juego::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    // With no window manager to give a new window the keyboard, it asks for it itself.
-    if (!e->spontaneous())
-        activateWindow();
 }
 
 void Juego::hideEvent(QHideEvent* e) {

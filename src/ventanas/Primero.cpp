@@ -131,9 +131,6 @@ void Primero::historia() {
 
 void Primero::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    // With no window manager to give a new window the keyboard, it asks for it itself.
-    if (!e->spontaneous())
-        activateWindow();
     // The game window's pictures, painted in the background while the player reads the title,
     // so "Jugar" finds them ready.
     if (!juego_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())

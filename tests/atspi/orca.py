@@ -32,7 +32,7 @@ PLAZO = 20  # seconds for one thing to be said (a walk across the street include
 
 # X key codes of the server's default keyboard map.
 TECLAS = {"Return": 36, "Tab": 23, "Home": 110, "End": 115, "Right": 114, "m": 58, "i": 31,
-          "q": 24, "Shift": 50, "Control": 37}
+          "c": 54, "q": 24, "F1": 67, "Escape": 9, "Shift": 50, "Control": 37}
 
 
 def preparar(dir_):
@@ -71,8 +71,22 @@ class Oido:
                 texto = f.read()
         except OSError:
             return []
-        # "12:00:00.000000 - SPEECH OUTPUT: 'what it said'" and its voice after.
-        return re.findall(r" - SPEECH OUTPUT: '(.*)'(?:\{.*\}| .*)?$", texto, re.MULTILINE)
+        # "12:00:00.000000 - SPEECH OUTPUT: 'what it said'" and its voice after; a text of several
+        # lines goes on in indented lines, up to the next line with a time.
+        dicho = []
+        entrada = None
+        for linea in texto.split("\n") + ["00:00:00.000000 - FIN"]:
+            if entrada is not None and linea[:1].isspace():
+                entrada += "\n" + linea.lstrip()
+                continue
+            if entrada is not None:
+                m = re.fullmatch(r"'(.*)'(?:\{.*\}| .*)?", entrada, re.DOTALL)
+                dicho.append(m.group(1) if m else entrada)
+                entrada = None
+            _, marca, resto = linea.partition(" - SPEECH OUTPUT: ")
+            if marca:
+                entrada = resto
+        return dicho
 
     def esperar(self, que, condicion, plazo=PLAZO):
         fin = time.monotonic() + plazo
@@ -165,6 +179,14 @@ def jugar(pyatspi, oido, programa):
     for linea in dicho:
         if not linea.endswith(" ") and todo.count(linea) != 1:  # key names end with a space
             raise Fallo(f"said {todo.count(linea)} times: {linea}")
+
+    # F1: the box of keys comes up and is read; closed, the game has the keys again.
+    tecla(pyatspi, "F1")
+    oido.oir(re.compile(r"alert Teclas.*"),
+             re.compile(r"Teclas: M, C, U, I, H eligen el verbo.*Ctrl \+ Q sale del juego.*", re.S))
+    tecla(pyatspi, "Escape")
+    tecla(pyatspi, "c")
+    oido.oir("Coger")
 
     tecla(pyatspi, "q", con="Control")
     try:
