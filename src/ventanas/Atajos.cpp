@@ -59,9 +59,11 @@ class Atajos : public QObject {
             caja_->activateWindow();
             return;
         }
-        caja_ =
-            new QMessageBox(QMessageBox::Information, controles::texto(textos::ayuda::tituloTeclas),
-                            controles::texto(textos::ayuda::teclas), QMessageBox::Ok, ventana);
+        // The list as --help prints it, its lines made for a terminal joined again, so the box
+        // wraps it at its own width.
+        caja_ = new QMessageBox(
+            QMessageBox::Information, controles::texto(textos::ayuda::tituloTeclas),
+            controles::texto(textos::ayuda::teclas).simplified(), QMessageBox::Ok, ventana);
         caja_->setObjectName(QStringLiteral("Teclas"));
         caja_->setAttribute(Qt::WA_DeleteOnClose);
         caja_->open();

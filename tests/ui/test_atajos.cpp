@@ -83,8 +83,9 @@ class TestAtajos : public QObject {
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
 
-    // F1: the keys, as --help lists them, in a box over the window that takes the input until
-    // it is closed; F1 again does not open a second one; the box goes when closed.
+    // F1: the keys, as --help lists them (in lines of the box's own), in a box over the window that
+    // takes the input until it is closed; F1 again does not open a second one; the box goes when
+    // closed.
     void f1_data() { filas(); }
     void f1() {
         QFETCH(int, donde);
@@ -100,7 +101,8 @@ class TestAtajos : public QObject {
         QVERIFY(teclas.startsWith(QStringLiteral("Teclas: M, C, U, I, H eligen el verbo")));
         QVERIFY(teclas.contains(QStringLiteral("Ctrl + Q")));
         QCOMPARE(teclas, QString::fromUtf8(textos::ayuda::teclas.data(),
-                                           static_cast<qsizetype>(textos::ayuda::teclas.size())));
+                                           static_cast<qsizetype>(textos::ayuda::teclas.size()))
+                             .simplified());
         QVERIFY(QTest::qWaitForWindowActive(caja));
         QTest::keyClick(caja->windowHandle(), Qt::Key_F1);
         QCOMPARE(ventana->findChildren<QMessageBox*>(QStringLiteral("Teclas")).size(), 1);
