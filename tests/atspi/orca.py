@@ -171,7 +171,7 @@ def jugar(pyatspi, oido, programa):
     tecla(pyatspi, "Right")
     oido.oir(re.compile(r"Contenedor push button.*"))
     tecla(pyatspi, "Return")
-    dicho += oido.oir("Mirar Contenedor", re.compile(r".+"),
+    dicho += oido.oir("Mirar Contenedor", re.compile(r"Cuánta mierda.*destornillador.*"),
                       "Nuevo en el inventario: Destornillador")
 
     # Every sentence, reply, place and item said once, however many ways the game tells it.
