@@ -25,11 +25,8 @@ class Atajos : public QObject {
     bool eventFilter(QObject* objeto, QEvent* e) override {
         if (!objeto->isWidgetType())
             return false;
-        if (e->type() == QEvent::Show && !e->spontaneous()) {
-            auto* w = static_cast<QWidget*>(objeto);
-            const Qt::WindowType tipo = w->windowType();
-            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
-                w->activateWindow();
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous()) {
+            tomarTeclas(static_cast<QWidget*>(objeto), e->type() == QEvent::Show);
             return false;
         }
         if (e->type() != QEvent::KeyPress)
@@ -50,6 +47,20 @@ class Atajos : public QObject {
     }
 
   private:
+    // A window that opens takes the keys; a box that closes gives them back to its window.
+    static void tomarTeclas(QWidget* w, bool abre) {
+        const Qt::WindowType tipo = w->windowType();
+        if (!w->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) || salida::terminado())
+            return;
+        if (abre) {
+            w->activateWindow();
+            return;
+        }
+        QWidget* debajo = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (tipo == Qt::Dialog && debajo && debajo->isVisible())
+            debajo->activateWindow();
+    }
+
     // One box at a time, over the window that had the keys, closed by its own button or Esc.
     void mostrar(QWidget* ventana) {
         if (salida::terminado())

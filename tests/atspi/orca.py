@@ -138,9 +138,15 @@ def tecla(pyatspi, nombre, con=None):
         r.generateKeyboardEvent(TECLAS[con], None, pyatspi.KEY_RELEASE)
 
 
+def activa(pyatspi, app, nombre):
+    """The window of `app` named `nombre` is the one with the keys."""
+    return any(w is not None and w.name == nombre
+               and w.getState().contains(pyatspi.STATE_ACTIVE) for w in app)
+
+
 def jugar(pyatspi, oido, programa):
     escritorio = pyatspi.Registry.getDesktop(0)
-    oido.esperar("the game on the accessibility bus", lambda: next(
+    app = oido.esperar("the game on the accessibility bus", lambda: next(
         (a for a in escritorio if a is not None and a.name == "brunzo"), None))
     # The title window, a window, and its focused button.
     oido.oir(re.compile(r"El Tío Brunzo frame.*"), re.compile(r"Jugar push button.*"))
@@ -185,6 +191,10 @@ def jugar(pyatspi, oido, programa):
     oido.oir(re.compile(r"alert Teclas.*"),
              re.compile(r"Teclas: M, C, U, I, H eligen el verbo.*Ctrl \+ Q sale del juego.*", re.S))
     tecla(pyatspi, "Escape")
+    # Nothing is said then: a key pressed before the game window has the keys again would go
+    # to the box as it closes.
+    oido.esperar("the game window to have the keys again",
+                 lambda: activa(pyatspi, app, "El tío Brunzo"))
     tecla(pyatspi, "c")
     oido.oir("Coger")
 
