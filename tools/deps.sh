@@ -40,9 +40,13 @@ if [ "${1:-}" = --pruebas ]; then
         [dbus-x11]="tests: dbus-launch, starts that bus for the test"
         [xvfb]="tests: a screen without a monitor, for the screen-reader test"
         [python3-pyatspi]="tests: the screen-reader side, which plays the whole game"
+        [orca]="tests: the real screen reader, whose speech the Orca test checks"
+        [speech-dispatcher]="tests: the speech server Orca speaks through"
+        [speech-dispatcher-espeak-ng]="tests: the voice it speaks with (into a null sound device)"
     )
     paquetes+=(libgtest-dev dpkg-dev file lintian desktop-file-utils appstream man-db locales
-               x11-utils at-spi2-core dbus dbus-x11 xvfb python3-pyatspi)
+               x11-utils at-spi2-core dbus dbus-x11 xvfb python3-pyatspi orca speech-dispatcher
+               speech-dispatcher-espeak-ng)
 fi
 if [ "${1:-}" = --sonido ]; then
     para+=(

@@ -245,7 +245,10 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones,
         QString usoYResto = parser.helpText();
         usoYResto = usoYResto.mid(usoYResto.indexOf(QLatin1Char('\n')) + 1)
                         .replace(QLatin1String("\nOptions:\n"), texto(ayuda::opciones));
-        return {0, texto(ayuda::uso).arg(nombre) + usoYResto + texto(ayuda::teclas), {}};
+        return {0,
+                texto(ayuda::uso).arg(nombre) + usoYResto + QLatin1Char('\n') +
+                    texto(ayuda::teclas) + texto(ayuda::otrasOpciones),
+                {}};
     }
     if (parser.isSet(lector->version))
         return {0,

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Accesible.h"
 
+#include "ventanas/Avisos.h"
 #include "ventanas/Disposicion.h"
-#include "ventanas/Estilo.h"
 #include "ventanas/Marcas.h"
 #include "ventanas/Teclado.h"
 
@@ -171,10 +171,8 @@ class EscenaAccesible : public QAccessibleWidget {
             return {};
         const QWidget* ventana = widget()->window();
         const QRect twips = teclado()->cosas()[static_cast<std::size_t>(i)].twips;
-        const QRect enVentana =
-            estilo::enPixeles(twips.left(), twips.top(), twips.width(), twips.height()) &
-            widget()->geometry();
-        return QRect(ventana->mapToGlobal(enVentana.topLeft()), enVentana.size());
+        const QRect sitio = enVentana(twips, widget()) & widget()->geometry();
+        return QRect(ventana->mapToGlobal(sitio.topLeft()), sitio.size());
     }
 
     // A new list of things: the old children go, telling the tools when `avisar`.
@@ -294,6 +292,14 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         return nullptr;
     if (clase == QLatin1String("brunzo::Juego"))
         return new VentanaAccesible(w);
+    // A plain widget would be a "filler", which screen readers announce with no role at all.
+    if (clase == QLatin1String("brunzo::Primero"))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    // The notices: a status bar, so that screen readers say each one without its kind.
+    if (clase == QLatin1String("brunzo::Avisos"))
+        return new QAccessibleWidget(w, QAccessible::StatusBar);
+    if (clase == QLatin1String("QWidget") && qobject_cast<Avisos*>(w->parentWidget()))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (clase == QLatin1String("brunzo::Imagen")) {
         if (w->objectName() == QLatin1String("Image1") && w->parentWidget() &&
             w->parentWidget()->inherits("brunzo::Juego"))

@@ -8,6 +8,9 @@
 #include "ventanas/Controles.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Disposicion.h"
+#include "ventanas/Estilo.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -18,6 +21,13 @@ using controles::texto;
 QPoint origenDeEscena() {
     const disposicion::Sitio& escena = disposicion::sitio(disposicion::controlesJuego, "Image1");
     return {escena.left, escena.top};
+}
+
+QRect enVentana(const QRect& twips, const QWidget* escena) {
+    const QPoint esquina =
+        escena->pos() - estilo::enPixeles(disposicion::controlesJuego, "Image1").topLeft();
+    return estilo::enPixeles(twips.left(), twips.top(), twips.width(), twips.height())
+        .translated(esquina);
 }
 
 std::vector<Cosa> cosasDeEscena(const Partida& p) {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace brunzo {
 
 struct Cosa {
@@ -32,6 +34,11 @@ struct Cosa {
 // The scene area's top-left corner, in window twips: a hotspot's point plus this is where it
 // lies in the window.
 QPoint origenDeEscena();
+
+// Where a place in window twips (a thing's `twips`) lies in the window now, in pixels: at the
+// current zoom, from the corner of the layout, which full screen moves away from the window's.
+// The scene area `escena` stands where the layout put it, so its place tells that corner.
+QRect enVentana(const QRect& twips, const QWidget* escena);
 
 // Sorted by the left edge, then the top edge; a thing left of another comes first.
 std::vector<Cosa> cosasDeEscena(const Partida& p);

@@ -19,9 +19,12 @@ struct Sitio {
 // The game window's client area, then its controls from the bottom of the stack up: the order
 // in which the window creates them, so each covers the ones before. "Marcas" is the see-through
 // layer of the keyboard cursor, the names and the ring round the focused control, over the
-// scene and every character.
+// scene and every character. "Avisos", under everything, draws nothing: it holds what screen
+// readers are told at once.
 inline constexpr Sitio juego{"Juego", 0, 0, 11505, 7635};
+// clang-format off
 inline constexpr Sitio controlesJuego[] = {
+    {"Avisos", 0, 0, 15, 15},
     {"Image1", 120, 120, 9075, 4155},      {"muestra", 240, 4440, 2055, 375},
     {"acciones", 240, 4920, 9255, 375},    {"Label2", 240, 7080, 8055, 255},
     {"Image2", 9240, 1320, 2550, 2130},    {"Perro", 5400, 3000, 1215, 1095},
@@ -35,6 +38,7 @@ inline constexpr Sitio controlesJuego[] = {
     {"Command1", 10560, 4920, 735, 375},   {"Command6", 10560, 4440, 735, 375},
     {"resultado", 2280, 5520, 9015, 1425}, {"Command2", 9960, 4440, 495, 855},
 };
+// clang-format on
 
 // The character images' names, in the order of Personaje.
 inline constexpr std::string_view imagenesDePersonajes[] = {"Morgaz", "Negro",   "OtroTio",

@@ -6,6 +6,8 @@
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "ventanas/Accesible.h"
+#include "ventanas/Atajos.h"
+#include "ventanas/Avisos.h"
 #include "ventanas/Completa.h"
 #include "ventanas/Controles.h"
 #include "ventanas/Cosas.h"
@@ -60,6 +62,7 @@ Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optio
       bomba_(ajustes.relojManual), sonido_(ajustes.sonido) {
     fuentes::registrar();
     accesible::instalar();
+    atajos::instalar();
     setObjectName(QStringLiteral("Juego"));
     setWindowTitle(texto(textos::tituloJuego));
     setWindowIcon(iconoDelJuego());
@@ -122,6 +125,9 @@ void Juego::construir() {
     };
 
     // Created from the bottom of the stack up, so each new control covers the earlier ones.
+    avisos_ = new Avisos(this);
+    controles::colocar(avisos_, tabla, "Avisos");
+    avisos_->setAccessibleName(texto(textos::avisos));
     image1_ = controles::imagen(this, tabla, "Image1", true);
     image1_->setAccessibleName(texto(textos::escena));
     image1_->setFocusPolicy(Qt::TabFocus); // the keyboard's way in; a click leaves the focus be
@@ -142,7 +148,7 @@ void Juego::construir() {
         personaje(p);
     // Above every character, so the cursor and the names are never hidden behind one; over the
     // whole window, so it can ring the control that has the focus.
-    marcas_ = new Marcas(this);
+    marcas_ = new Marcas(this, image1_);
     controles::colocar(marcas_, tabla, "Marcas");
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
@@ -191,7 +197,7 @@ void Juego::construir() {
     for (std::size_t i = 0; i + 1 < orden.size(); ++i)
         setTabOrder(orden[i], orden[i + 1]);
     objetos_->setFocus();
-    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, objetos_, resultado_);
+    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, avisos_);
     teclas(verbos, limpiar);
 }
 
@@ -243,8 +249,15 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
             [this] { accesible::cosasPorCambiar(image1_); });
     connect(teclado_, &Teclado::cosasCambiadas, this,
             [this] { accesible::cosasCambiadas(image1_); });
-    connect(teclado_, &Teclado::cursorMovido, this,
-            [this](int i) { accesible::cursorMovido(image1_, i); });
+    // Told from the event loop: coming in by Tab, Qt tells the scene's own focus after the
+    // cursor has moved, and a reader would stay on the scene instead of the thing.
+    connect(
+        teclado_, &Teclado::cursorMovido, this,
+        [this] {
+            if (teclado_)
+                accesible::cursorMovido(image1_, teclado_->cursor());
+        },
+        Qt::QueuedConnection);
     connect(teclado_, &Teclado::descripcionCambiada, this,
             [this](int i) { accesible::descripcionCambiada(image1_, i); });
 }
@@ -368,6 +381,8 @@ void Juego::disponer() {
         l->setLineWidth(std::max(1, escala::aPixeles(1)));
         l->setIndent(escala::aPixeles(2));
     }
+    if (marcas_)
+        marcas_->cambiarEscala();
     // The scene, the sprite and the dog on their new pictures; the sprite in its place.
     Cambios dibujos;
     dibujos.prota = true;

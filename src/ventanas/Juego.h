@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace brunzo {
 
+class Avisos;
 class Completa;
 class Encargo;
 class Imagen;
@@ -43,6 +44,8 @@ class Juego : public QWidget {
     const Partida& partida() const { return partida_; }
     YasTa* yasta() const { return yasta_; }
     Teclado* teclado() const { return teclado_; }
+    // What assistive tools have been told at once, wherever the focus was.
+    Avisos* avisos() const { return avisos_; }
     // The one pixmap made for a picture; a scene still being painted is waited for.
     const QPixmap& pixmap(Dibujo d);
 
@@ -101,6 +104,7 @@ class Juego : public QWidget {
     Lista* objetos_ = nullptr;
     Lista* resultado_ = nullptr;
     Marcas* marcas_ = nullptr;
+    Avisos* avisos_ = nullptr;
     Teclado* teclado_ = nullptr;
     std::unique_ptr<Narrador> narrador_;
     YasTa* yasta_ = nullptr;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace brunzo {
 
 Lista::Lista(QWidget* padre) : QListWidget(padre) {
@@ -82,12 +84,52 @@ void Lista::keyPressEvent(QKeyEvent* e) {
             emit elegida(currentRow());
         return;
     }
+    if (moverConTecla(e))
+        return;
     const int antes = currentRow();
     propia_ = true;
     QListWidget::keyPressEvent(e);
     propia_ = false;
     if (currentRow() != antes && currentRow() >= 0)
         emit elegida(currentRow());
+}
+
+int Lista::mostrada() const {
+    if (currentRow() >= 0)
+        return currentRow();
+    const QModelIndexList elegidas = selectionModel()->selectedIndexes();
+    return elegidas.isEmpty() ? -1 : elegidas.first().row();
+}
+
+// Qt's list starts every move from the first entry when none is current, as right after the
+// program refilled it: End and Up would land there too. Here Home and End go to the ends, and
+// the arrows step from the entry shown as chosen; with none, Down starts at the top and Up at
+// the bottom.
+bool Lista::moverConTecla(QKeyEvent* e) {
+    const int tecla = e->key();
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (tecla != Qt::Key_Home && tecla != Qt::Key_End && tecla != Qt::Key_Up &&
+        tecla != Qt::Key_Down)
+        return false;
+    e->accept();
+    const int ultima = count() - 1;
+    if (ultima < 0)
+        return true;
+    const int antes = mostrada();
+    int fila = antes;
+    switch (tecla) {
+    case Qt::Key_Home: fila = 0; break;
+    case Qt::Key_End: fila = ultima; break;
+    case Qt::Key_Up: fila = antes < 0 ? ultima : std::max(antes - 1, 0); break;
+    default: fila = antes < 0 ? 0 : std::min(antes + 1, ultima); break;
+    }
+    propia_ = true;
+    setCurrentRow(fila);
+    propia_ = false;
+    if (fila != antes)
+        emit elegida(fila);
+    return true;
 }
 
 // A change of the selection that neither the program, the mouse nor the keys made is an

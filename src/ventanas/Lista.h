@@ -38,6 +38,8 @@ class Lista : public QListWidget {
   private:
     void pulsar(QMouseEvent* e, bool doble);
     void alSeleccionar(const QItemSelection& elegidas);
+    bool moverConTecla(QKeyEvent* e);
+    int mostrada() const; // the entry shown as chosen; -1 for none
 
     bool propia_ = false; // inside the program's or the list's own change
     int pulsada_ = -1;    // the entry under a press not yet told, until its release

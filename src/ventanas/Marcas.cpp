@@ -2,8 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Marcas.h"
 
-#include "ventanas/Disposicion.h"
-#include "ventanas/Estilo.h"
+#include "ventanas/Escala.h"
 #include "ventanas/Fuentes.h"
 
 #include <QPainter>
@@ -22,12 +21,13 @@ const QColor letraRotulo(255, 244, 200);
 const QColor marcoClaro(255, 214, 64);
 const QColor marcoOscuro(0, 0, 0, 200);
 
+// Lengths at 100 %, grown with the zoom like everything else.
 constexpr int MarcoMinimo = 16; // a hotspot a few pixels wide still gets a frame one can see
 constexpr int Holgura = 3;      // between a tag and its neighbours or the scene's edge
 
 } // namespace
 
-Marcas::Marcas(QWidget* padre) : QWidget(padre) {
+Marcas::Marcas(QWidget* padre, QWidget* escena) : QWidget(padre), escena_(escena) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -62,7 +62,7 @@ void Marcas::setRevelar(bool revelar) {
     update();
 }
 
-void Marcas::setAnillo(const QRect& control) {
+void Marcas::setAnillo(QWidget* control) {
     if (anillo_ == control)
         return;
     anillo_ = control;
@@ -70,17 +70,23 @@ void Marcas::setAnillo(const QRect& control) {
 }
 
 QRect Marcas::anillo() const {
-    return anillo_.isEmpty() ? QRect() : anillo_.adjusted(-3, -3, 3, 3);
+    if (!anillo_ || anillo_->geometry().isEmpty())
+        return {};
+    const int m = px(3);
+    return anillo_->geometry().translated(-pos()).adjusted(-m, -m, m, m);
 }
 
-QRect Marcas::areaEscena() const {
-    return estilo::enPixeles(disposicion::sitio(disposicion::controlesJuego, "Image1"))
-        .translated(-pos());
+void Marcas::cambiarEscala() {
+    setFont(fuentes::negrita13());
+    update();
 }
+
+int Marcas::px(double pixeles) const { return std::max(1, escala::aPixeles(pixeles)); }
+
+QRect Marcas::areaEscena() const { return escena_->geometry().translated(-pos()); }
 
 QRect Marcas::enPixeles(const QRect& twips) const {
-    const QRect r = estilo::enPixeles(twips.left(), twips.top(), twips.width(), twips.height());
-    return r.translated(-pos());
+    return brunzo::enVentana(twips, escena_).translated(-pos());
 }
 
 QRect Marcas::marco() const {
@@ -91,10 +97,10 @@ QRect Marcas::marco() const {
         return area.adjusted(1, 1, -2, -2); // focus on a scene with nothing to name
     QRect r = enPixeles(cosas_[static_cast<std::size_t>(cursor_)].twips) & area;
     const QPoint centro = r.center();
-    r.setWidth(std::max(r.width(), MarcoMinimo));
-    r.setHeight(std::max(r.height(), MarcoMinimo));
+    r.setWidth(std::max(r.width(), px(MarcoMinimo)));
+    r.setHeight(std::max(r.height(), px(MarcoMinimo)));
     r.moveCenter(centro);
-    r = r.adjusted(-2, -2, 2, 2);
+    r = r.adjusted(-px(2), -px(2), px(2), px(2));
     r.moveLeft(
         std::clamp(r.left(), area.left() + 1, std::max(area.left() + 1, area.right() - r.width())));
     r.moveTop(
@@ -107,34 +113,35 @@ QRect Marcas::marco() const {
 // or up when it reaches the bottom, until it stands free.
 QRect Marcas::rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const {
     const QFontMetrics fm(font());
-    const QSize tamano(fm.horizontalAdvance(c.nombre) + 12, fm.height() + 6);
+    const QSize tamano(fm.horizontalAdvance(c.nombre) + px(12), fm.height() + px(6));
     QRect caja(QPoint(0, 0), tamano);
     const QRect sitio = enPixeles(c.twips);
     const QRect area = areaEscena();
+    const int holgura = px(Holgura);
     if (c.personaje) {
         caja.moveCenter(QPoint(sitio.center().x(), 0));
-        caja.moveBottom(sitio.top() - Holgura);
-        if (caja.top() < area.top() + Holgura)
-            caja.moveTop(sitio.bottom() + Holgura);
+        caja.moveBottom(sitio.top() - holgura);
+        if (caja.top() < area.top() + holgura)
+            caja.moveTop(sitio.bottom() + holgura);
     } else {
         caja.moveCenter(enPixeles(QRect(c.punto + origenDeEscena(), QSize())).topLeft());
     }
     auto encajar = [&](QRect& r) {
-        r.moveLeft(std::clamp(r.left(), area.left() + Holgura,
-                              std::max(area.left() + Holgura, area.right() - r.width() - Holgura)));
-        r.moveTop(std::clamp(r.top(), area.top() + Holgura,
-                             std::max(area.top() + Holgura, area.bottom() - r.height() - Holgura)));
+        r.moveLeft(std::clamp(r.left(), area.left() + holgura,
+                              std::max(area.left() + holgura, area.right() - r.width() - holgura)));
+        r.moveTop(std::clamp(r.top(), area.top() + holgura,
+                             std::max(area.top() + holgura, area.bottom() - r.height() - holgura)));
     };
     encajar(caja);
     auto choca = [&](const QRect& r) {
         return std::any_of(puestos.begin(), puestos.end(),
                            [&](const QRect& o) { return r.adjusted(-1, -1, 1, 1).intersects(o); });
     };
-    const int paso = tamano.height() + 2;
+    const int paso = tamano.height() + px(2);
     for (int i = 1; choca(caja) && i < 40; ++i) {
         // down one step, up one step, down two, ...
         QRect otra = caja.translated(0, (i % 2 ? 1 : -1) * ((i + 1) / 2) * paso);
-        if (otra.top() < area.top() + Holgura || otra.bottom() > area.bottom() - Holgura)
+        if (otra.top() < area.top() + holgura || otra.bottom() > area.bottom() - holgura)
             continue;
         if (!choca(otra))
             caja = otra;
@@ -160,12 +167,13 @@ void Marcas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // A dark band under a bright one: the frame stands out on light and dark pictures.
-    auto enmarcar = [&p](const QRect& r, qreal ancho) {
+    const qreal f = escala::factor();
+    auto enmarcar = [&p, f](const QRect& r, qreal ancho) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(marcoOscuro, ancho * 2));
-        p.drawRoundedRect(QRectF(r), 4, 4);
-        p.setPen(QPen(marcoClaro, ancho));
-        p.drawRoundedRect(QRectF(r), 4, 4);
+        p.setPen(QPen(marcoOscuro, ancho * 2 * f));
+        p.drawRoundedRect(QRectF(r), 4 * f, 4 * f);
+        p.setPen(QPen(marcoClaro, ancho * f));
+        p.drawRoundedRect(QRectF(r), 4 * f, 4 * f);
     };
     if (!m.isEmpty())
         enmarcar(m, 2.5);
@@ -173,9 +181,9 @@ void Marcas::paintEvent(QPaintEvent*) {
         enmarcar(a, 2);
     for (std::size_t i = 0; i < cajas.size(); ++i) {
         const QRectF caja = QRectF(cajas[i]).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(bordeRotulo, 1));
+        p.setPen(QPen(bordeRotulo, f));
         p.setBrush(fondoRotulo);
-        p.drawRoundedRect(caja, 5, 5);
+        p.drawRoundedRect(caja, 5 * f, 5 * f);
         p.setPen(letraRotulo);
         p.drawText(caja, Qt::AlignCenter, cosas_[i].nombre);
     }

@@ -8,6 +8,7 @@
 // everything below works as before.
 #include "ventanas/Cosas.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -17,16 +18,21 @@ namespace brunzo {
 class Marcas : public QWidget {
     Q_OBJECT
   public:
-    explicit Marcas(QWidget* padre = nullptr);
+    // `escena` is the scene area: the things stand where it stands.
+    Marcas(QWidget* padre, QWidget* escena);
 
     void setCosas(const std::vector<Cosa>& cosas);
     void setCursor(int cursor); // -1: no thing under the cursor
     void setFoco(bool foco);    // the scene has the keyboard focus: the cursor shows
     void setRevelar(bool revelar);
     bool revelando() const { return revelar_; }
-    // The control with the focus, in this widget's pixels; empty for none (or the scene).
-    void setAnillo(const QRect& control);
-    QRect anillo() const;
+    // The control with the focus, none for no ring (or the scene). The ring follows the control
+    // wherever the zoom or full screen puts it.
+    void setAnillo(QWidget* control);
+    QRect anillo() const; // in this widget's pixels; empty when not drawn
+
+    // The zoom changed: the tags' letters and margins with it.
+    void cambiarEscala();
 
     // Where the cursor's frame and each name tag are drawn, in this widget's pixels; empty when
     // not drawn. For the tests, which check that tags stay inside and apart.
@@ -39,13 +45,15 @@ class Marcas : public QWidget {
   private:
     QRect enPixeles(const QRect& twips) const;
     QRect areaEscena() const;
+    int px(double pixeles) const; // a length of the layout at the zoom
     QRect rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const;
 
+    QWidget* escena_;
     std::vector<Cosa> cosas_;
     int cursor_ = -1;
     bool foco_ = false;
     bool revelar_ = false;
-    QRect anillo_;
+    QPointer<QWidget> anillo_;
 };
 
 } // namespace brunzo

@@ -6,49 +6,41 @@
 #include "guion/Textos.h"
 #include "partida/Partida.h"
 #include "ventanas/Accesible.h"
+#include "ventanas/Avisos.h"
 #include "ventanas/Controles.h"
 
-#include <QStringList>
 #include <QWidget>
 
 namespace brunzo {
 
 using controles::texto;
 
-Narrador::Narrador(QWidget* escena, QWidget* acciones, QWidget* muestra, QWidget* objetos,
-                   QWidget* resultado)
-    : escena_(escena), acciones_(acciones), muestra_(muestra), objetos_(objetos),
-      resultado_(resultado) {}
-
-void Narrador::contarTodo(const Partida& p) {
-    Cambios todo;
-    todo.escena = todo.frase = todo.muestra = todo.respuestas = true;
-    contar(p, todo);
-}
+Narrador::Narrador(QWidget* escena, QWidget* acciones, QWidget* muestra, Avisos* avisos)
+    : escena_(escena), acciones_(acciones), muestra_(muestra), avisos_(avisos) {}
 
 void Narrador::contar(const Partida& p, const Cambios& c) {
     const Estado& e = p.estado();
-    if (c.frase)
-        accesible::decir(acciones_, controles::frase(e.frase));
+    if (c.frase) {
+        const QString frase = controles::frase(e.frase);
+        accesible::decir(acciones_, frase);
+        avisos_->decir(frase.trimmed());
+    }
     if (c.muestra)
         accesible::decir(muestra_, texto(e.muestra));
     if (c.escena) {
         const std::string_view l = lugar(e.pantalla);
-        escena_->setAccessibleName(texto(l.empty() ? textos::escena : l));
+        const QString nombre = texto(l.empty() ? textos::escena : l);
+        escena_->setAccessibleName(nombre);
+        if (!l.empty())
+            avisos_->decir(nombre);
     }
-    if (c.respuestas) {
-        QStringList lineas;
+    // The lists are not told by their descriptions: a reader speaks a description that changes
+    // on the focused control, and these would then be heard twice.
+    if (c.respuestas)
         for (const std::string& l : e.resultado)
-            lineas << texto(l);
-        accesible::decir(resultado_, lineas.join(QLatin1Char('\n')));
-    }
-    if (!c.agregados.empty()) {
-        QStringList nuevos;
-        for (const std::string& o : c.agregados)
-            nuevos << texto(o);
-        accesible::decir(objetos_,
-                         texto(textos::nuevoEnInventario).arg(nuevos.join(QStringLiteral(", "))));
-    }
+            avisos_->decir(texto(l));
+    for (const std::string& o : c.agregados)
+        avisos_->decir(texto(textos::nuevoEnInventario).arg(texto(o)));
 }
 
 } // namespace brunzo

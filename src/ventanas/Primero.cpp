@@ -3,6 +3,8 @@
 #include "ventanas/Primero.h"
 
 #include "guion/Textos.h"
+#include "ventanas/Accesible.h"
+#include "ventanas/Atajos.h"
 #include "ventanas/Controles.h"
 #include "ventanas/Cuadros.h"
 #include "ventanas/Dibujos.h"
@@ -42,6 +44,8 @@ Primero::Primero(Ajustes ajustes, Encargo* pintados, QWidget* padre)
     : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), ajustes_(ajustes),
       pintados_(pintados) {
     fuentes::registrar();
+    accesible::instalar();
+    atajos::instalar();
     setObjectName(QStringLiteral("Primero"));
     setWindowTitle(controles::texto(textos::tituloPrimero));
     setWindowIcon(iconoDelJuego());

@@ -128,7 +128,7 @@ bool Teclado::eventFilter(QObject* objeto, QEvent* e) {
     case QEvent::FocusIn:
         // Buttons and lists get a ring the style would draw too faintly, if at all.
         if (objeto != escena_ && objeto != ventana_ && objeto->isWidgetType())
-            marcas_->setAnillo(static_cast<QWidget*>(objeto)->geometry());
+            marcas_->setAnillo(static_cast<QWidget*>(objeto));
         if (objeto == escena_) {
             const auto razon = static_cast<QFocusEvent*>(e)->reason();
             const int ultimo = static_cast<int>(cosas_.size()) - 1;
@@ -149,7 +149,7 @@ bool Teclado::eventFilter(QObject* objeto, QEvent* e) {
         if (objeto == escena_)
             marcas_->setFoco(false);
         else
-            marcas_->setAnillo({});
+            marcas_->setAnillo(nullptr);
         return false;
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

@@ -3,6 +3,8 @@
 #include "ventanas/YasTa.h"
 
 #include "guion/Textos.h"
+#include "ventanas/Accesible.h"
+#include "ventanas/Atajos.h"
 #include "ventanas/Controles.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
@@ -25,6 +27,8 @@ QString YasTa::textoFinal() { return controles::textoFinal(); }
 
 YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     fuentes::registrar();
+    accesible::instalar();
+    atajos::instalar();
     setObjectName(QStringLiteral("YasTa"));
     setWindowTitle(controles::texto(textos::tituloFin));
     setWindowIcon(iconoDelJuego());

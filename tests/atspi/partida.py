@@ -23,8 +23,10 @@ import gettext
 import os
 import select
 import signal
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 PLAZO_TOTAL = 150  # seconds for the whole game, start to end
@@ -119,7 +121,8 @@ class Jugador:
         self.programa = programa
         self.eventos = []
         for tipo in ("object:property-change:accessible-description",
-                     "object:property-change:accessible-name"):
+                     "object:property-change:accessible-name",
+                     "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(self.oir, tipo)
 
     def oir(self, ev):
@@ -128,6 +131,18 @@ class Jugador:
                                  ev.source.description))
         except Exception:  # the source may be gone already
             pass
+
+    def avisos(self):
+        """The notices told since the events were last cleared: what a screen reader says at
+        once, wherever the focus is."""
+        return [e[2] for e in self.eventos
+                if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+
+    def avisado(self, lineas):
+        """`lineas` were told, one after the other, in this order."""
+        a = self.avisos()
+        n = len(lineas)
+        return any(a[i:i + n] == lineas for i in range(len(a) - n + 1))
 
     def bombear(self):
         contexto = self.GLib.MainContext.default()
@@ -170,8 +185,10 @@ class Partida:
         self.app = app
         self.juego = jugador.esperar(
             "the game window",
+            # In English both windows are titled alike: the game's is the one with a sentence.
             lambda: next((w for w in app if w.getRoleName() == "frame"
-                          and w.name == T("El tío Brunzo")), None))
+                          and w.name == T("El tío Brunzo")
+                          and jugador.buscar(w, "label", T("Frase")) is not None), None))
         self.frase_ = self.control("label", T("Frase"))
         self.respuestas_ = self.control("list", T("Respuestas"))
         self.inventario_ = self.control("list", T("Inventario"))
@@ -227,13 +244,10 @@ class Partida:
             if verbo == "Usar" and len(objetos) == 2 and i == 0:
                 frase += T(" con ")
             self.j.esperar(f"the sentence '{frase}'", lambda f=frase: self.frase() == f)
-        # The replies are told: an event from the reply list with all of its rows.
+        # The sentence and then every reply line are told, in order, as notices.
         filas = self.respuestas()
-        if filas:
-            texto = "\n".join(filas)
-            self.j.esperar(f"the replies of '{frase}' to be told", lambda: any(
-                e[0].endswith("accessible-description") and e[2] == T("Respuestas")
-                and e[3] == texto for e in self.j.eventos))
+        self.j.esperar(f"'{frase}' and its replies to be told",
+                       lambda: self.j.avisado([frase.strip()]) and self.j.avisado(filas))
         print(f"  {frase} -> {len(filas)} line(s): {filas[:1]}", flush=True)
         return filas, antes
 
@@ -242,9 +256,7 @@ class Partida:
         _, antes = self.decir("Ir a", ("escena", sitio))
         lugar = T(lugar)
         self.j.esperar(f"the place {lugar}", lambda: self.escena().name == lugar)
-        self.j.esperar(f"{lugar} to be told", lambda: any(
-            e[0].endswith("accessible-name") and e[1] == "panel" and e[2] == lugar
-            for e in self.j.eventos))
+        self.j.esperar(f"{lugar} to be told", lambda: self.j.avisado([lugar]))
         if antes == lugar:
             raise Fallo(f"'Ir a {sitio}' did not leave {lugar}")
 
@@ -254,8 +266,7 @@ class Partida:
 
     def nuevo(self, cosa):
         dicho = T("Nuevo en el inventario: %1").replace("%1", T(cosa))
-        self.j.esperar(f"{T(cosa)} to be told", lambda: any(
-            e[2] == T("Inventario") and e[3] == dicho for e in self.j.eventos))
+        self.j.esperar(f"{T(cosa)} to be told", lambda: self.j.avisado([dicho]))
 
     def comprobar(self, que, bien):
         if not bien:
@@ -375,6 +386,10 @@ def main():
     signal.alarm(PLAZO_TOTAL)
     adoptar_huerfanos()
     bus = x = programa = None
+    # A runtime folder of its own: the accessibility bus is found through it, and another run
+    # at the same time (the other language's) must not answer for this game.
+    runtime = tempfile.mkdtemp(prefix="brunzo-atspi-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime
     try:
         bus, direccion = arrancar(["dbus-daemon", "--session", "--nofork", "--nopidfile",
                                    "--print-address={fd}"], "the session bus")
@@ -413,6 +428,7 @@ def main():
                     proceso.kill()
                     proceso.wait()
         recoger(5)
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == "__main__":

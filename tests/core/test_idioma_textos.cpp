@@ -58,8 +58,10 @@ std::set<std::string> textosDeLasReglas() {
                                t::teclasLimpiar, t::nuevoEnInventario,
                                t::tituloFin,     t::figuraFin,
                                t::enhorabuena,   t::rotuloFin,
-                               t::fin,           t::finAccesible,
-                               t::sonidoApagado, t::sonidoEncendido})
+                               t::fin,           t::finAccesible})
+        poner(s);
+    // What a screen reader is told beside the controls.
+    for (std::string_view s : {t::sonidoApagado, t::sonidoEncendido, t::avisos})
         poner(s);
     for (const brunzo::FichaPersonaje& p : brunzo::personajes())
         poner(p.nombre);
@@ -70,26 +72,13 @@ std::set<std::string> textosDeLasReglas() {
     poner(brunzo::textos::perroMeando);
     // The command line's.
     namespace a = brunzo::textos::ayuda;
-    for (std::string_view s : {a::descripcion,
-                               a::uso,
-                               a::opciones,
-                               a::muestraAyuda,
-                               a::muestraVersion,
-                               a::escala,
-                               a::pantallaCompleta,
-                               a::idioma,
-                               a::teclas,
-                               a::licencia,
-                               a::prueba,
-                               a::noConozco,
-                               a::faltaValor,
-                               a::sinValor,
-                               a::sobra,
-                               a::noVale,
-                               a::noValeIdioma,
-                               a::silencio,
-                               a::volumen,
-                               a::noValeVolumen})
+    for (std::string_view s :
+         {a::descripcion, a::uso, a::opciones, a::muestraAyuda, a::muestraVersion, a::escala,
+          a::pantallaCompleta, a::idioma, a::teclas, a::licencia, a::prueba, a::noConozco,
+          a::faltaValor, a::sinValor, a::sobra, a::noVale, a::noValeIdioma})
+        poner(s);
+    for (std::string_view s :
+         {a::silencio, a::volumen, a::noValeVolumen, a::tituloTeclas, a::otrasOpciones})
         poner(s);
     auto tabla = [&](const brunzo::Tabla& t) {
         for (const brunzo::Entrada& e : t)

@@ -10,6 +10,7 @@
 
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
+#include "ventanas/Avisos.h"
 #include "ventanas/Cosas.h"
 #include "ventanas/Disposicion.h"
 #include "ventanas/Estilo.h"
@@ -64,6 +65,10 @@ class TestAccesible : public QObject {
         propio_.reset(juego = abrirJuego(enEscena(n, objetos)));
     }
     std::unique_ptr<Juego> propio_;
+    void esperarPaseo() {
+        for (int i = 0; i < 2000 && partida().estado().reloj.activo(Temporizador::Timer1); ++i)
+            juego->avanzarReloj(PeriodoAndar);
+    }
 
   private slots:
     void init() {
@@ -96,6 +101,7 @@ class TestAccesible : public QObject {
         QVERIFY(!vistos.contains(QStringLiteral("Marcas")));
         QCOMPARE(vistos.size(), static_cast<qsizetype>(std::size(disposicion::controlesJuego)) -
                                     NumeroDePersonajes - 1);
+        QCOMPARE(de(hijo(juego, "Avisos"))->role(), QAccessible::StatusBar);
         QCOMPARE(de(hijo(juego, "Image3"))->role(), QAccessible::Graphic);
         QCOMPARE(de(hijo(juego, "Mirar"))->text(QAccessible::Description),
                  QStringLiteral("Tecla M"));
@@ -187,11 +193,18 @@ class TestAccesible : public QObject {
         QVERIFY(!partida().estado().reloj.activo(Temporizador::Timer1));
     }
 
-    // The sentence line and the name label say what they show; the replies are read row by row
-    // and all at once; new items are told. (Rows are read once: without a tool listening, Qt
-    // does not refresh a list's rows it has already handed out.)
+    // The sentence line and the name label say what they show; the replies are read row by
+    // row. What a screen reader must say at once, wherever the focus is, goes out as notices,
+    // each a notification in the window's status bar that comes into view: the sentence as it
+    // is built, the new place, each new reply line and each new item, in order, each once. The
+    // lists' descriptions stay empty: a reader speaks the description of the focused control
+    // when it changes, and would say it all twice.
     void dicenLoQueMuestran() {
         irAEscena(2);
+        QStringList avisos;
+        connect(juego->avisos(), &Avisos::dicho, this, [&](const QString& t) { avisos << t; });
+        QListWidget* objetos = hijo<QListWidget>(juego, "objetos");
+        objetos->setFocus();
         clic(hijo(juego, "hablar"));
         QCOMPARE(de(hijo(juego, "acciones"))->text(QAccessible::Description),
                  QStringLiteral("Hablar con "));
@@ -206,14 +219,35 @@ class TestAccesible : public QObject {
         QCOMPARE(lineas.size(), 2);
         QAccessibleInterface* respuestas = de(hijo(juego, "resultado"));
         QCOMPARE(nombres(respuestas), lineas);
-        QCOMPARE(respuestas->text(QAccessible::Description), lineas.join(u'\n'));
+        QCOMPARE(avisos, QStringList({"Hablar con", "Hablar con Chucho Asqueroso"}) + lineas);
+
+        avisos.clear();
         clic(hijo(juego, "Mirar"));
-        QCOMPARE(respuestas->text(QAccessible::Description), QString());
         hacer(cosa(QStringLiteral("Contenedor")), QAccessibleActionInterface::pressAction());
+        esperarPaseo();
         QCOMPARE(filas(juego, "resultado").size(), 1);
-        QCOMPARE(respuestas->text(QAccessible::Description), filas(juego, "resultado").first());
-        QCOMPARE(de(hijo(juego, "objetos"))->text(QAccessible::Description),
-                 QStringLiteral("Nuevo en el inventario: Destornillador"));
+        QCOMPARE(avisos, QStringList({"Mirar", "Mirar Contenedor", filas(juego, "resultado")[0],
+                                      "Nuevo en el inventario: Destornillador"}));
+        for (const char* lista : {"objetos", "resultado"})
+            QCOMPARE(de(hijo(juego, lista))->text(QAccessible::Description), QString());
+
+        // A new place; notices are objects of their own, in the status bar, and only the last
+        // few are kept.
+        avisos.clear();
+        clic(hijo(juego, "abrir"));
+        hacer(cosa(QStringLiteral("Edificios")), QAccessibleActionInterface::pressAction());
+        esperarPaseo();
+        QCOMPARE(avisos.mid(0, 3), QStringList({"Ir a", "Ir a Edificios", "La entrada del bar"}));
+        QCOMPARE(avisos.size(), 3 + filas(juego, "resultado").size());
+        QAccessibleInterface* barra = de(hijo(juego, "Avisos"));
+        const int n = barra->childCount();
+        QVERIFY(n > 0 && n <= Avisos::Guardados);
+        QCOMPARE(barra->child(n - 1)->role(), QAccessible::Notification);
+        QCOMPARE(barra->child(n - 1)->text(QAccessible::Name), avisos.last());
+        for (int i = 0; i < 20; ++i)
+            clic(hijo(juego, i % 2 ? "Mirar" : "usar"));
+        QCOMPARE(barra->childCount(), Avisos::Guardados);
+        QCOMPARE(juego->avisos()->dichos().last(), QStringLiteral("Mirar"));
     }
 
     // What the dog is doing, for those who cannot see it peeing.

@@ -11,13 +11,17 @@
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 
+#include "ventanas/Cosas.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Imagen.h"
 #include "ventanas/Juego.h"
+#include "ventanas/Marcas.h"
 #include "ventanas/Primero.h"
+#include "ventanas/Teclado.h"
 #include "ventanas/YasTa.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -547,6 +551,114 @@ class TestEscala : public QObject {
         QCOMPARE(QApplication::activeModalWidget(), y);
         QCOMPARE(y->windowModality(), Qt::ApplicationModal);
         QCOMPARE(enBucle([&] { clic(hijo(y, "Command1")); }), 0);
+    }
+
+    // The cursor's frame, the name tags and the places the screen reader gives of the things of
+    // the scene all stand on the things, at every zoom and in full screen, where the layout is
+    // moved off the window's corner; the tags grow with the zoom, and the ring round the focused
+    // control follows it. The frame is drawn where it is, even right after F11.
+    void marcasSobreLasCosas_data() {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("completa");
+        for (const double f : {1.0, 1.5, 2.0})
+            for (const bool c : {false, true})
+                QTest::addRow("%d %% %s", static_cast<int>(f * 100),
+                              c ? "a pantalla completa" : "en ventana")
+                    << f << c;
+    }
+    void marcasSobreLasCosas() {
+        QFETCH(double, factor);
+        QFETCH(bool, completa);
+        escala::fijar(factor);
+        abrirDesde(prueba::enEscena(7));
+        QWidget* escena = hijo(juego, "Image1");
+        auto* marcas = juego->findChild<Marcas*>();
+        const auto& cosas = juego->teclado()->cosas();
+        // Into the scene by Tab, the cursor on its second thing, before any change of size.
+        hijo(juego, "Command2")->setFocus();
+        tecla(juego, Qt::Key_Tab, Qt::NoModifier);
+        tecla(juego, Qt::Key_Right, Qt::NoModifier);
+        QCOMPARE(juego->teclado()->cursor(), 1);
+        if (completa) {
+            tecla(juego, Qt::Key_F11, Qt::NoModifier);
+            QTRY_COMPARE(juego->size(), Pantalla);
+            QVERIFY(escena->x() > 50); // the margin of the cloth at the left
+        }
+        const double f = escala::factor();
+        const auto px = [f](double pixeles) { return static_cast<int>(std::lround(pixeles * f)); };
+        // A thing's place from the scene area's and the zoom alone, cut to the scene.
+        const auto sitio = [&](const Cosa& c) {
+            const QPoint o = c.twips.topLeft() - origenDeEscena();
+            return QRect(escena->pos() + QPoint(px(o.x() / 15.0), px(o.y() / 15.0)),
+                         QSize(px(c.twips.width() / 15.0), px(c.twips.height() / 15.0))) &
+                   escena->geometry();
+        };
+        const auto cerca = [](const QRect& a, const QRect& b, int holgura) {
+            return std::abs(a.left() - b.left()) <= holgura &&
+                   std::abs(a.right() - b.right()) <= holgura &&
+                   std::abs(a.top() - b.top()) <= holgura &&
+                   std::abs(a.bottom() - b.bottom()) <= holgura;
+        };
+        const auto describir = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+
+        // The frame, drawn on the thing the cursor stood on when the size changed.
+        const QImage vista = juego->grab().toImage();
+        const QRect enmarcada = marcas->marco().translated(marcas->pos());
+        QVERIFY2(cerca(enmarcada, sitio(cosas[1]), px(3) + 1),
+                 qPrintable(describir(enmarcada) + " / " + describir(sitio(cosas[1]))));
+        const QColor borde = vista.pixelColor(enmarcada.center().x(), enmarcada.top());
+        QVERIFY2(borde.red() > 200 && borde.green() > 150 && borde.blue() < 140,
+                 qPrintable(borde.name()));
+
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(escena);
+        tecla(juego, Qt::Key_Home, Qt::NoModifier);
+        for (std::size_t i = 0; i < cosas.size(); ++i) {
+            const QRect s = sitio(cosas[i]);
+            const QString nombre = cosas[i].nombre;
+            const QRect marco = marcas->marco().translated(marcas->pos());
+            // Small things get a frame of a size one can see; the rest fit it closely.
+            if (s.width() >= px(16) && s.height() >= px(16))
+                QVERIFY2(cerca(marco, s, px(3) + 1),
+                         qPrintable(nombre + ": " + describir(marco) + " / " + describir(s)));
+            QVERIFY(marco.contains(s.center()));
+            const QRect extension = panel->child(static_cast<int>(i))->rect();
+            QVERIFY2(cerca(extension, QRect(juego->mapToGlobal(s.topLeft()), s.size()), 1),
+                     qPrintable(nombre + ": " + describir(extension)));
+            tecla(juego, Qt::Key_Right, Qt::NoModifier);
+        }
+
+        // The tags, at the zoom's size, inside the scene and by their things.
+        QTest::keyPress(juego->windowHandle(), Qt::Key_N);
+        QCOMPARE(marcas->font().pixelSize(), escala::aPixeles(13));
+        const std::vector<QRect> rotulos = marcas->rotulos();
+        QCOMPARE(rotulos.size(), cosas.size());
+        for (std::size_t i = 0; i < rotulos.size(); ++i) {
+            const QRect r = rotulos[i].translated(marcas->pos());
+            const QString nombre = cosas[i].nombre;
+            QVERIFY2(escena->geometry().contains(r), qPrintable(nombre + ": " + describir(r)));
+            QVERIFY(r.height() > marcas->font().pixelSize());
+            const int h = 2 * r.height();
+            QVERIFY2(sitio(cosas[i]).adjusted(-h, -h, h, h).intersects(r), qPrintable(nombre));
+        }
+        QTest::keyRelease(juego->windowHandle(), Qt::Key_N);
+
+        // The ring round a button, and after a step of the zoom where the window allows one.
+        QWidget* mirar = hijo(juego, "Mirar");
+        mirar->setFocus();
+        QVERIFY(marcas->anillo().translated(marcas->pos()).contains(mirar->geometry()));
+        if (!completa) {
+            tecla(juego, factor < 2 ? Qt::Key_Plus : Qt::Key_Minus);
+            QVERIFY(escala::factor() != f);
+            QVERIFY(marcas->anillo().translated(marcas->pos()).contains(mirar->geometry()));
+            QVERIFY(cerca(marcas->anillo().translated(marcas->pos()), mirar->geometry(),
+                          escala::aPixeles(3) + 1));
+        }
     }
 
     // F11 fills the screen at the largest zoom that fits, centred on the cloth; the mouse still

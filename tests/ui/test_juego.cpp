@@ -114,6 +114,7 @@ class TestJuego : public QObject {
             {"acciones", "QLabel", "", true},
             {"muestra", "QLabel", "", true},
             {"Image1", "brunzo::Imagen", nullptr, true},
+            {"Avisos", "brunzo::Avisos", nullptr, true},
         };
         QCOMPARE(std::size(filas), std::size(disposicion::controlesJuego));
         for (const auto& f : filas) {

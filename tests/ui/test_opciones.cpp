@@ -38,8 +38,13 @@ class TestOpciones : public QObject {
         QTest::addColumn<QStringList>("enSalida");
         QTest::addColumn<QStringList>("enErrores");
 
-        const QStringList ayuda{"Uso: brunzo [opciones]\n", "Opciones:", "-h, --help",
-                                "-v, --version", "-platform"};
+        const QStringList ayuda{"Uso: brunzo [opciones]\n",
+                                "Opciones:",
+                                "-h, --help",
+                                "-v, --version",
+                                "lo suben o lo bajan.\nCtrl + Q sale del juego; F1 muestra "
+                                "estas teclas.\n\nTambién valen",
+                                "-platform"};
         // The GNU form: name and version, then copyright, licence and warranty lines.
         const QStringList version{
             QStringLiteral("brunzo %1\nCopyright (C) 2026 Brunzo Producciones\n")

@@ -276,6 +276,48 @@ class TestTeclado : public QObject {
         QCOMPARE(texto("acciones"), QStringLiteral("Usar 5 Centimos con "));
     }
 
+    // Right after an item comes into the inventory the list has no current entry: the first
+    // key still goes where it says (End to the last, Home to the first, Down from the top, Up
+    // from the bottom), and the arrows go on from the entry shown as chosen.
+    void inventarioTrasAgregar_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("primera");
+        QTest::addColumn<QString>("trasArriba");
+        QTest::newRow("Fin") << int(Qt::Key_End) << "Destornillador"
+                             << "5 Centimos";
+        QTest::newRow("Inicio") << int(Qt::Key_Home) << "5 Centimos"
+                                << "5 Centimos";
+        QTest::newRow("abajo") << int(Qt::Key_Down) << "5 Centimos"
+                               << "5 Centimos";
+        QTest::newRow("arriba") << int(Qt::Key_Up) << "Destornillador"
+                                << "5 Centimos";
+    }
+    void inventarioTrasAgregar() {
+        QFETCH(int, tecla);
+        QFETCH(QString, primera);
+        QFETCH(QString, trasArriba);
+        irAEscena(2);
+        QListWidget* objetos = lista("objetos");
+        objetos->setFocus();
+        this->tecla(Qt::Key_M);
+        for (const Cosa& c : juego->teclado()->cosas())
+            if (c.nombre == QLatin1String("Contenedor"))
+                clic(juego, escena()->mapTo(juego, c.punto / TwipsPorPixel));
+        esperarPaseo();
+        QCOMPARE(filas(juego, "objetos"), (QStringList{"5 Centimos", "Destornillador"}));
+        QCOMPARE(juego->focusWidget(), objetos);
+        QCOMPARE(objetos->currentRow(), -1);
+        this->tecla(tecla);
+        QVERIFY(objetos->currentItem());
+        QCOMPARE(objetos->currentItem()->text(), primera);
+        QCOMPARE(objetos->selectedItems().size(), 1);
+        QCOMPARE(texto("acciones"), QStringLiteral("Mirar Contenedor")); // no sentence is open
+        this->tecla(Qt::Key_Up);
+        QCOMPARE(objetos->currentItem()->text(), trasArriba);
+        this->tecla(Qt::Key_End);
+        QCOMPARE(objetos->currentItem()->text(), QStringLiteral("Destornillador"));
+    }
+
     // The entry to use is highlighted first (with no sentence open that names nothing), then
     // Space or Enter chooses it, as often as wanted.
     void espacioEligeLaEntrada_data() {

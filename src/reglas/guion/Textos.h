@@ -87,11 +87,13 @@ inline constexpr std::string_view menu = "Menú";
 // What a key does, told to an assistive tool; %1 is the key.
 inline constexpr std::string_view tecla = "Tecla %1";
 inline constexpr std::string_view teclasLimpiar = "Tecla Retroceso o Supr";
-// Told when items enter the inventory; %1 is their names.
+// Told for each item that enters the inventory; %1 is its name.
 inline constexpr std::string_view nuevoEnInventario = "Nuevo en el inventario: %1";
 // Told when the sound is turned off or on, in any window.
 inline constexpr std::string_view sonidoApagado = "Sonido apagado";
 inline constexpr std::string_view sonidoEncendido = "Sonido encendido";
+// The hidden status bar whose notices a screen reader speaks as they come.
+inline constexpr std::string_view avisos = "Avisos";
 
 // --- the end window ---
 inline constexpr std::string_view tituloFin = "Fin del Juego";

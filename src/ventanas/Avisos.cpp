@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
+#include "ventanas/Avisos.h"
+
+namespace brunzo {
+
+Avisos::Avisos(QWidget* ventana) : QWidget(ventana) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Avisos::decir(const QString& texto) {
+    if (texto.isEmpty() || !isVisible())
+        return;
+    // A new object each time: the reader asks for its name after the event, by which time an
+    // object used again could already say the next notice. The older ones stay for a while, as
+    // a short history to read back.
+    const QList<QWidget*> viejos = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i + Guardados <= viejos.size(); ++i)
+        delete viejos[i];
+    auto* aviso = new QWidget(this);
+    aviso->setObjectName(QStringLiteral("Aviso"));
+    aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+    aviso->setFocusPolicy(Qt::NoFocus);
+    aviso->setGeometry(0, 0, 1, 1);
+    aviso->setAccessibleName(texto);
+    aviso->show();
+    emit dicho(texto);
+}
+
+QStringList Avisos::dichos() const {
+    QStringList r;
+    for (const QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        r << w->accessibleName();
+    return r;
+}
+
+} // namespace brunzo

@@ -1,0 +1,301 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Brunzo Producciones
+"""The opening of the game played by keys with the real screen reader listening: what Orca says.
+
+The real program runs on a private X server (Xvfb) with a session bus and an accessibility bus
+of its own; Debian's Orca runs against it, its speech going to a speech-dispatcher of its own
+whose sound goes nowhere (an ALSA device of type null), and its debug file tells every line it
+speaks ("SPEECH OUTPUT"). The keys are real X key presses, as a player's would be: they pass
+through Orca on their way to the game.
+
+    /usr/bin/python3 orca.py path/to/brunzo
+
+Every wait is bounded, and whatever happens every process started on the way is ended and
+reaped. Orca runs in a PID namespace of its own, so that it neither sees nor replaces a screen
+reader the user may be running.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from partida import Fallo, adoptar_huerfanos, arrancar, recoger  # noqa: E402
+
+PLAZO_TOTAL = 200  # seconds, start to end
+PLAZO = 20  # seconds for one thing to be said (a walk across the street included)
+
+# X key codes of the server's default keyboard map.
+TECLAS = {"Return": 36, "Tab": 23, "Home": 110, "End": 115, "Right": 114, "m": 58, "i": 31,
+          "c": 54, "q": 24, "F1": 67, "Escape": 9, "Shift": 50, "Control": 37}
+
+
+def preparar(dir_):
+    """The configuration of speech-dispatcher and Orca, and a home whose sound card is null."""
+    with open(os.path.join(dir_, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    conf = os.path.join(dir_, "speechd")
+    os.makedirs(conf)
+    os.symlink("/etc/speech-dispatcher/modules", os.path.join(conf, "modules"))
+    with open(os.path.join(conf, "speechd.conf"), "w") as f:
+        f.write('AudioOutputMethod "alsa"\n'
+                'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                'DefaultModule espeak-ng\n'
+                'DefaultLanguage "es"\n')
+    prefs = os.path.join(dir_, "orca")
+    os.makedirs(prefs)
+    # Orca's debug file is block-buffered: line by line, what it says can be read as it says it.
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+        f.write("import orca.debug\n"
+                "if orca.debug.debugFile:\n"
+                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    return conf, prefs
+
+
+class Oido:
+    """What Orca has said, read from its debug file."""
+
+    def __init__(self, archivo, procesos):
+        self.archivo = archivo
+        self.procesos = procesos
+        self.leido = 0
+
+    def dicho(self):
+        try:
+            with open(self.archivo, encoding="utf-8", errors="replace") as f:
+                texto = f.read()
+        except OSError:
+            return []
+        # "12:00:00.000000 - SPEECH OUTPUT: 'what it said'" and its voice after; a text of several
+        # lines goes on in indented lines, up to the next line with a time.
+        dicho = []
+        entrada = None
+        for linea in texto.split("\n") + ["00:00:00.000000 - FIN"]:
+            if entrada is not None and linea[:1].isspace():
+                entrada += "\n" + linea.lstrip()
+                continue
+            if entrada is not None:
+                m = re.fullmatch(r"'(.*)'(?:\{.*\}| .*)?", entrada, re.DOTALL)
+                dicho.append(m.group(1) if m else entrada)
+                entrada = None
+            _, marca, resto = linea.partition(" - SPEECH OUTPUT: ")
+            if marca:
+                entrada = resto
+        return dicho
+
+    def esperar(self, que, condicion, plazo=PLAZO):
+        fin = time.monotonic() + plazo
+        while True:
+            r = condicion()
+            if r:
+                return r
+            for nombre, p in self.procesos.items():
+                if p.poll() is not None:
+                    raise Fallo(f"{nombre} ended while waiting for {que}")
+            if time.monotonic() > fin:
+                raise Fallo(f"timed out waiting for {que}; Orca said since the last key: "
+                            f"{self.dicho()[self.leido:]}")
+            time.sleep(0.05)
+
+    def oir(self, *lineas):
+        """Waits until Orca has said `lineas`, in this order, since the last call; every line is
+        a notice's text (said as it is, its end marked with a full stop), or a compiled pattern
+        that the whole line matches."""
+        def encaja(dicha, esperada):
+            if hasattr(esperada, "fullmatch"):
+                return esperada.fullmatch(dicha)
+            return dicha in (esperada, esperada + ".")
+
+        def buscar():
+            dichas = self.dicho()
+            i = self.leido
+            for esperada in lineas:
+                while i < len(dichas) and not encaja(dichas[i], esperada):
+                    i += 1
+                if i == len(dichas):
+                    return None
+                i += 1
+            return i
+        fin = self.esperar(f"Orca to say {lineas}", buscar)
+        nuevas = self.dicho()[self.leido:fin]
+        self.leido = fin
+        print(f"  Orca: {nuevas}", flush=True)
+        return nuevas
+
+
+def tecla(pyatspi, nombre, con=None):
+    """One press and release of a key, as the X server's own keyboard would send it."""
+    r = pyatspi.Registry
+    if con:
+        r.generateKeyboardEvent(TECLAS[con], None, pyatspi.KEY_PRESS)
+    r.generateKeyboardEvent(TECLAS[nombre], None, pyatspi.KEY_PRESSRELEASE)
+    if con:
+        r.generateKeyboardEvent(TECLAS[con], None, pyatspi.KEY_RELEASE)
+
+
+def activa(pyatspi, app, nombre):
+    """The window of `app` named `nombre` is the one with the keys."""
+    return any(w is not None and w.name == nombre
+               and w.getState().contains(pyatspi.STATE_ACTIVE) for w in app)
+
+
+def jugar(pyatspi, oido, programa):
+    escritorio = pyatspi.Registry.getDesktop(0)
+    app = oido.esperar("the game on the accessibility bus", lambda: next(
+        (a for a in escritorio if a is not None and a.name == "brunzo"), None))
+    # The title window, a window, and its focused button.
+    oido.oir(re.compile(r"El Tío Brunzo frame.*"), re.compile(r"Jugar push button.*"))
+
+    tecla(pyatspi, "Return")  # "Jugar"
+    oido.oir(re.compile(r"El tío Brunzo frame.*"), re.compile(r"Inventario.*"))
+
+    tecla(pyatspi, "m")
+    oido.oir("Mirar")
+    tecla(pyatspi, "Tab", con="Shift")  # into the scene, on its last thing
+    oido.oir(re.compile(r"La calle de la farola panel.*"), re.compile(r"Callejon push button.*"))
+    tecla(pyatspi, "Home")
+    oido.oir(re.compile(r"Farola push button.*"))
+    tecla(pyatspi, "Return")
+    dicho = oido.oir("Mirar Farola", re.compile(r"Esta farola está muy doblada.*"))
+
+    tecla(pyatspi, "i")
+    oido.oir("Ir a")
+    tecla(pyatspi, "End")
+    oido.oir(re.compile(r"Callejon push button.*"))
+    tecla(pyatspi, "Return")
+    # The new place, and the cursor on its first thing.
+    dicho += oido.oir("Ir a Callejon", "El callejón del chucho",
+                      re.compile(r"Ciudad push button.*"))
+
+    tecla(pyatspi, "m")
+    oido.oir("Mirar")
+    tecla(pyatspi, "Right")
+    oido.oir(re.compile(r"Contenedor push button.*"))
+    tecla(pyatspi, "Return")
+    dicho += oido.oir("Mirar Contenedor", re.compile(r"Cuánta mierda.*destornillador.*"),
+                      "Nuevo en el inventario: Destornillador")
+
+    # Every sentence, reply, place and item said once, however many ways the game tells it.
+    todo = oido.dicho()
+    for linea in dicho:
+        if not linea.endswith(" ") and todo.count(linea) != 1:  # key names end with a space
+            raise Fallo(f"said {todo.count(linea)} times: {linea}")
+
+    # F1: the box of keys comes up and is read; closed, the game has the keys again.
+    tecla(pyatspi, "F1")
+    oido.oir(re.compile(r"alert Teclas.*"),
+             re.compile(r"Teclas: M, C, U, I, H eligen el verbo.*Ctrl \+ Q sale del juego.*", re.S))
+    tecla(pyatspi, "Escape")
+    # Nothing is said then: a key pressed before the game window has the keys again would go
+    # to the box as it closes.
+    oido.esperar("the game window to have the keys again",
+                 lambda: activa(pyatspi, app, "El tío Brunzo"))
+    tecla(pyatspi, "c")
+    oido.oir("Coger")
+
+    tecla(pyatspi, "q", con="Control")
+    try:
+        codigo = programa.wait(timeout=PLAZO)
+    except subprocess.TimeoutExpired:
+        raise Fallo("Ctrl + Q did not end the program")
+    if codigo != 0:
+        raise Fallo(f"the program ended with exit code {codigo}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("uso: orca.py BRUNZO", file=sys.stderr)
+        return 2
+    for programa in ("orca", "speech-dispatcher", "unshare", "Xvfb", "dbus-daemon"):
+        if not shutil.which(programa):
+            print(f"FAILED: {programa} is not installed (tools/deps.sh --pruebas)",
+                  file=sys.stderr)
+            return 1
+
+    def vencido(*_):
+        raise Fallo(f"the test took more than {PLAZO_TOTAL} s")
+
+    signal.signal(signal.SIGALRM, vencido)
+    signal.alarm(PLAZO_TOTAL)
+    adoptar_huerfanos()
+    casa = tempfile.mkdtemp(prefix="brunzo-orca-")
+    procesos = {}
+    try:
+        conf, prefs = preparar(casa)
+        runtime = os.path.join(casa, "run")
+        os.makedirs(runtime, mode=0o700)
+        os.environ.update(HOME=casa, XDG_RUNTIME_DIR=runtime,
+                          XDG_CONFIG_HOME=os.path.join(casa, "config"),
+                          XDG_DATA_HOME=os.path.join(casa, "data"),
+                          XDG_CACHE_HOME=os.path.join(casa, "cache"),
+                          LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        procesos["Xvfb"], pantalla = arrancar(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            "Xvfb")
+        # The display first: the accessibility registry, which the session bus starts, makes
+        # the key presses on it.
+        os.environ["DISPLAY"] = ":" + pantalla
+        procesos["the session bus"], direccion = arrancar(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"],
+            "the session bus")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = direccion
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi  # after DISPLAY: it finds the accessibility bus through the session
+        pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before Orca and the game
+
+        enchufe = os.path.join(runtime, "speechd.sock")
+        procesos["speech-dispatcher"] = subprocess.Popen(
+            ["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-c", "unix_socket",
+             "-S", enchufe, "-L", casa], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        oido = Oido(os.path.join(casa, "orca.log"), procesos)
+        oido.esperar("speech-dispatcher", lambda: os.path.exists(enchufe))
+
+        os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + enchufe
+        # Its own PID namespace: without root, inside a user namespace of the same user, so the
+        # buses still know it.
+        aparte = ["unshare", "--pid", "--kill-child", "--mount-proc"]
+        if os.geteuid() != 0:
+            aparte.append("--map-current-user")
+        procesos["Orca"] = subprocess.Popen(
+            aparte + ["orca", "-u", prefs, "--debug-file", oido.archivo],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        oido.esperar("Orca to start speaking", lambda: oido.dicho(), plazo=60)
+        oido.leido = len(oido.dicho())
+
+        entorno = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        programa = procesos["the game"] = subprocess.Popen([sys.argv[1]], env=entorno)
+        jugar(pyatspi, oido, programa)
+        print("1 passed, 0 failed", flush=True)
+        return 0
+    except Fallo as f:
+        print(f"FAILED: {f}", file=sys.stderr, flush=True)
+        print("0 passed, 1 failed", flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        # The game, Orca (and everything in its namespace), the speech, the X server; the session
+        # bus last, which takes the accessibility bus and its registry with it.
+        for nombre in ("the game", "Orca", "speech-dispatcher", "Xvfb", "the session bus"):
+            p = procesos.get(nombre)
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        recoger(5)
+        if os.environ.get("BRUNZO_ORCA_LOG") and os.path.exists(os.path.join(casa, "orca.log")):
+            shutil.copy(os.path.join(casa, "orca.log"), os.environ["BRUNZO_ORCA_LOG"])
+        shutil.rmtree(casa, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Brunzo Producciones
+// The keys of every window: Ctrl + Q ends the program as "Salir" does, F1 shows the list of keys
+// in a box over the window; and each window is a window to assistive tools.
+#include "Ventanas.h"
+
+#include "guion/Ayuda.h"
+#include "ventanas/Juego.h"
+#include "ventanas/Primero.h"
+#include "ventanas/Salida.h"
+#include "ventanas/YasTa.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <memory>
+
+using namespace brunzo;
+using namespace prueba;
+
+namespace {
+
+// Where the keys go in a row of the tables.
+enum Donde { Titulo, Historia, EnJuego, Fin };
+
+} // namespace
+
+class TestAtajos : public QObject {
+    Q_OBJECT
+    Primero* primero = nullptr;
+    std::unique_ptr<YasTa> fin_;
+
+    // The window of the row on screen, with the keyboard; the window that gets the keys.
+    QWidget* abrir(Donde donde) {
+        primero = arrancar();
+        switch (donde) {
+        case Titulo: return primero;
+        case Historia: {
+            clic(hijo(primero, "Command2"));
+            return primero->findChild<QMessageBox*>(QStringLiteral("Historia"));
+        }
+        case EnJuego: return jugar(primero);
+        case Fin:
+            fin_ = std::make_unique<YasTa>();
+            fin_->show();
+            if (!QTest::qWaitForWindowActive(fin_.get()))
+                return nullptr;
+            return fin_.get();
+        }
+        return nullptr;
+    }
+
+    static void filas() {
+        QTest::addColumn<int>("donde");
+        QTest::newRow("título") << int(Titulo);
+        QTest::newRow("historia") << int(Historia);
+        QTest::newRow("juego") << int(EnJuego);
+        QTest::newRow("fin") << int(Fin);
+    }
+
+  private slots:
+    void cleanup() {
+        fin_.reset();
+        delete primero;
+        primero = nullptr;
+    }
+
+    // Ctrl + Q: the whole program ends at once, whichever window has the keys; Q alone is no
+    // way out.
+    void ctrlQ_data() { filas(); }
+    void ctrlQ() {
+        QFETCH(int, donde);
+        QWidget* ventana = abrir(Donde(donde));
+        QVERIFY(ventana);
+        QTest::keyClick(ventana->windowHandle(), Qt::Key_Q);
+        QVERIFY(!salida::terminado());
+        const int rc = enBucle(
+            [&] { QTest::keyClick(ventana->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+        QCOMPARE(rc, 0);
+        QVERIFY(salida::terminado());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    // F1: the keys, as --help lists them (in lines of the box's own), in a box over the window that
+    // takes the input until it is closed; F1 again does not open a second one; the box goes when
+    // closed.
+    void f1_data() { filas(); }
+    void f1() {
+        QFETCH(int, donde);
+        QWidget* ventana = abrir(Donde(donde));
+        QVERIFY(ventana);
+        QTest::keyClick(ventana->windowHandle(), Qt::Key_F1);
+        QPointer<QMessageBox> caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(caja);
+        QCOMPARE(caja->objectName(), QStringLiteral("Teclas"));
+        QCOMPARE(caja->parentWidget(), ventana);
+        QCOMPARE(caja->windowTitle(), QStringLiteral("Teclas"));
+        const QString teclas = caja->text();
+        QVERIFY(teclas.startsWith(QStringLiteral("Teclas: M, C, U, I, H eligen el verbo")));
+        QVERIFY(teclas.contains(QStringLiteral("Ctrl + Q")));
+        QCOMPARE(teclas, QString::fromUtf8(textos::ayuda::teclas.data(),
+                                           static_cast<qsizetype>(textos::ayuda::teclas.size()))
+                             .simplified());
+        QVERIFY(QTest::qWaitForWindowActive(caja));
+        QTest::keyClick(caja->windowHandle(), Qt::Key_F1);
+        QCOMPARE(ventana->findChildren<QMessageBox*>(QStringLiteral("Teclas")).size(), 1);
+        QTest::keyClick(caja->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!caja);
+        QVERIFY(ventana->isVisible());
+        QVERIFY(!salida::terminado());
+    }
+
+    // The three windows are windows to a screen reader (the end window a dialog, as it is one),
+    // so it names what kind of thing has come up.
+    void papeles() {
+        primero = arrancar();
+        QCOMPARE(QAccessible::queryAccessibleInterface(primero)->role(), QAccessible::Window);
+        Juego* juego = jugar(primero);
+        QVERIFY(juego);
+        QCOMPARE(QAccessible::queryAccessibleInterface(juego)->role(), QAccessible::Window);
+        YasTa fin;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&fin)->role(), QAccessible::Dialog);
+    }
+};
+
+QTEST_MAIN(TestAtajos)
+#include "test_atajos.moc"
