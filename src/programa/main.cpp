@@ -4,11 +4,11 @@
 #include "programa/Opciones.h"
 #include "ventanas/Dibujos.h"
 #include "ventanas/Escala.h"
+#include "ventanas/Atajos.h"
 #include "ventanas/Fuentes.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 #include "ventanas/Sonido.h"
-#include "ventanas/TeclasSonido.h"
 
 #include <QApplication>
 
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     sonido.silenciar(opciones.silencio);
     if (opciones.volumen)
         sonido.volumen(*opciones.volumen);
-    brunzo::TeclasSonido teclasSonido(sonido);
+    brunzo::atajos::usarSonido(&sonido);
     brunzo::Primero primero({opciones.pantallaCompleta, false, &sonido});
     primero.show();
     return QApplication::exec();

@@ -3,8 +3,11 @@
 #include "ventanas/Atajos.h"
 
 #include "guion/Ayuda.h"
+#include "guion/Textos.h"
+#include "ventanas/Avisos.h"
 #include "ventanas/Controles.h"
 #include "ventanas/Salida.h"
+#include "ventanas/Sonido.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +18,8 @@
 namespace brunzo::atajos {
 
 namespace {
+
+Sonido* sonido_ = nullptr;
 
 // Watches the keys of the whole program: a shortcut of one window would not reach the others,
 // nor a window behind a modal one.
@@ -43,10 +48,31 @@ class Atajos : public QObject {
                 mostrar(static_cast<QWidget*>(objeto)->window());
             return true;
         }
-        return false;
+        return sonar(k, static_cast<QWidget*>(objeto)->window());
     }
 
   private:
+    // Shift makes the '+' on many keyboards, and the keypad's keys carry a modifier of their
+    // own; Ctrl is the zoom's, Alt and Meta the desktop's.
+    static bool sonar(const QKeyEvent* k, QWidget* ventana) {
+        if (!sonido_ || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        switch (k->key()) {
+        case Qt::Key_S:
+            if (!k->isAutoRepeat()) {
+                sonido_->silenciar(!sonido_->silenciado());
+                Avisos::de(ventana)->decir(controles::texto(
+                    sonido_->silenciado() ? textos::sonidoApagado : textos::sonidoEncendido));
+            }
+            return true;
+        // '+' is Shift and '=' on many keyboards: the key says '=' to the zoom's Ctrl too.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: sonido_->masAlto(); return true;
+        case Qt::Key_Minus: sonido_->masBajo(); return true;
+        default: return false;
+        }
+    }
+
     // A window that opens takes the keys; a box that closes gives them back to its window.
     static void tomarTeclas(QWidget* w, bool abre) {
         const Qt::WindowType tipo = w->windowType();
@@ -92,5 +118,7 @@ void instalar() {
     atajos = new Atajos(qApp);
     qApp->installEventFilter(atajos);
 }
+
+void usarSonido(Sonido* sonido) { sonido_ = sonido; }
 
 } // namespace brunzo::atajos

@@ -2,12 +2,25 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Avisos.h"
 
+#include "guion/Textos.h"
+#include "ventanas/Controles.h"
+
 namespace brunzo {
 
 Avisos::Avisos(QWidget* ventana) : QWidget(ventana) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+}
+
+Avisos* Avisos::de(QWidget* ventana) {
+    if (auto* a = ventana->findChild<Avisos*>(QString(), Qt::FindDirectChildrenOnly))
+        return a;
+    auto* a = new Avisos(ventana);
+    a->setAccessibleName(controles::texto(textos::avisos));
+    a->setGeometry(0, 0, 1, 1);
+    a->show();
+    return a;
 }
 
 void Avisos::decir(const QString& texto) {

@@ -16,6 +16,9 @@ class Avisos : public QWidget {
   public:
     explicit Avisos(QWidget* ventana);
 
+    // The notices of `ventana`, made the first time a window without any has one to tell.
+    static Avisos* de(QWidget* ventana);
+
     // One notice, told now if the window is on screen (otherwise nobody would hear it).
     void decir(const QString& texto);
 

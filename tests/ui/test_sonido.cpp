@@ -9,7 +9,8 @@
 #include "guion/Escenas.h"
 #include "ventanas/Escala.h"
 #include "ventanas/Sonido.h"
-#include "ventanas/TeclasSonido.h"
+#include "ventanas/Atajos.h"
+#include "ventanas/Avisos.h"
 #include "ventanas/YasTa.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -318,7 +320,9 @@ class TestSonido : public QObject {
     // is the zoom's. A screen reader hears the sound go off and on.
     void teclas() {
         Con c;
-        TeclasSonido teclas(c.sonido);
+        atajos::instalar();
+        atajos::usarSonido(&c.sonido);
+        const auto olvidar = qScopeGuard([] { atajos::usarSonido(nullptr); });
         auto probar = [&c](QWidget* ventana) {
             QVERIFY(QTest::qWaitForWindowActive(ventana));
             const QByteArray nombre = ventana->objectName().toLatin1();
@@ -326,10 +330,10 @@ class TestSonido : public QObject {
             c.sonido.volumen(50);
             QTest::keyClick(w, Qt::Key_S);
             QVERIFY2(c.sonido.silenciado(), nombre);
-            QCOMPARE(ventana->accessibleDescription(), QStringLiteral("Sonido apagado"));
+            QCOMPARE(Avisos::de(ventana)->dichos().last(), QStringLiteral("Sonido apagado"));
             QTest::keyClick(w, Qt::Key_S, Qt::ShiftModifier);
             QVERIFY2(!c.sonido.silenciado(), nombre);
-            QCOMPARE(ventana->accessibleDescription(), QStringLiteral("Sonido encendido"));
+            QCOMPARE(Avisos::de(ventana)->dichos().last(), QStringLiteral("Sonido encendido"));
             QTest::keyClick(w, Qt::Key_Plus);
             QCOMPARE(c.sonido.volumen(), 60);
             QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);
