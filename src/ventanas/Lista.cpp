@@ -103,8 +103,8 @@ int Lista::mostrada() const {
 
 // Qt's list starts every move from the first entry when none is current, as right after the
 // program refilled it: End and Up would land there too. Here Home and End go to the ends, and
-// the arrows step from the entry shown as chosen; with none, Down starts at the top and Up at
-// the bottom.
+// the arrows step from the entry shown as chosen; with none they start from the end, where the
+// newest item is.
 bool Lista::moverConTecla(QKeyEvent* e) {
     const int tecla = e->key();
     if (e->modifiers() & ~Qt::KeypadModifier)
@@ -122,7 +122,7 @@ bool Lista::moverConTecla(QKeyEvent* e) {
     case Qt::Key_Home: fila = 0; break;
     case Qt::Key_End: fila = ultima; break;
     case Qt::Key_Up: fila = antes < 0 ? ultima : std::max(antes - 1, 0); break;
-    default: fila = antes < 0 ? 0 : std::min(antes + 1, ultima); break;
+    default: fila = antes < 0 ? ultima : std::min(antes + 1, ultima); break;
     }
     propia_ = true;
     setCurrentRow(fila);

@@ -306,8 +306,9 @@ class TestJuego : public QObject {
         QTest::newRow("clic en la entrada elegida") << 1 << "Usar 5 Centimos con ";
         QTest::newRow("dos clics, dos objetos") << 2 << "Usar Vaso con Vaso";
         QTest::newRow("el foco no pulsa") << 3 << "Usar ";
-        QTest::newRow("flecha abajo") << 4 << "Usar 5 Centimos con ";
-        QTest::newRow("dos flechas") << 5 << "Usar 5 Centimos con Vaso";
+        // With no entry chosen the arrows start from the end, where the newest item is.
+        QTest::newRow("flecha abajo") << 4 << "Usar Vaso con ";
+        QTest::newRow("abajo y arriba") << 5 << "Usar Vaso con 5 Centimos";
         QTest::newRow("clic con el botón derecho") << 6 << "Usar Vaso con ";
     }
     void inventario() {
@@ -336,7 +337,7 @@ class TestJuego : public QObject {
         case 5:
             objetos->setFocus();
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
-            QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(juego->windowHandle(), Qt::Key_Up);
             break;
         case 6: clic(juego, entrada(objetos, 1), Qt::RightButton); break;
         }

@@ -33,7 +33,8 @@ class TestLista : public QObject {
         QTest::newRow("clic en la entrada elegida") << 1 << sinDos << QStringList{"dos"};
         QTest::newRow("clic con el botón derecho") << 2 << sinDos << QStringList{"dos"};
         QTest::newRow("doble clic: dos clics") << 3 << sinDos << QStringList{"dos", "tres"};
-        QTest::newRow("flecha abajo") << 4 << QStringList{"dos", "tres"} << QStringList{"uno"};
+        // With none chosen, the arrows start from the end.
+        QTest::newRow("flecha abajo") << 4 << QStringList{"uno", "dos"} << QStringList{"tres"};
         QTest::newRow("la lista se vacía") << 0 << QStringList{} << QStringList{"dos"};
         QTest::newRow("más entradas")
             << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g"} << QStringList{"dos"};

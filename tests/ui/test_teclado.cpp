@@ -273,12 +273,12 @@ class TestTeclado : public QObject {
         QCOMPARE(objetos->currentRow(), -1);
         QCOMPARE(texto("acciones"), QStringLiteral("Usar "));
         tecla(Qt::Key_Down);
-        QCOMPARE(texto("acciones"), QStringLiteral("Usar 5 Centimos con "));
+        QCOMPARE(texto("acciones"), QStringLiteral("Usar Vaso con "));
     }
 
     // Right after an item comes into the inventory the list has no current entry: the first
-    // key still goes where it says (End to the last, Home to the first, Down from the top, Up
-    // from the bottom), and the arrows go on from the entry shown as chosen.
+    // key still goes where it says (End to the last, Home to the first, Down and Up from the
+    // end, where the newest item is), and the arrows go on from the entry shown as chosen.
     void inventarioTrasAgregar_data() {
         QTest::addColumn<int>("tecla");
         QTest::addColumn<QString>("primera");
@@ -287,7 +287,7 @@ class TestTeclado : public QObject {
                              << "5 Centimos";
         QTest::newRow("Inicio") << int(Qt::Key_Home) << "5 Centimos"
                                 << "5 Centimos";
-        QTest::newRow("abajo") << int(Qt::Key_Down) << "5 Centimos"
+        QTest::newRow("abajo") << int(Qt::Key_Down) << "Destornillador"
                                << "5 Centimos";
         QTest::newRow("arriba") << int(Qt::Key_Up) << "Destornillador"
                                 << "5 Centimos";
