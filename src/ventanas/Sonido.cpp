@@ -2,6 +2,9 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/Sonido.h"
 
+#include "guion/Ayuda.h"
+#include "idioma/Catalogo.h"
+
 #include <QByteArray>
 #include <QResource>
 
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -116,9 +120,9 @@ const char* rutaTema(Tema t) {
 }
 
 constexpr std::array<const char*, 7> rutasEfectos{
-    ":/assets/sonido/efectos/paso1.ogg", ":/assets/sonido/efectos/paso2.ogg",
-    ":/assets/sonido/efectos/pis.ogg",   ":/assets/sonido/efectos/puerta.ogg",
-    ":/assets/sonido/efectos/cosa.ogg",  ":/assets/sonido/efectos/caja.ogg",
+    ":/assets/sonido/efectos/paso1.ogg",   ":/assets/sonido/efectos/paso2.ogg",
+    ":/assets/sonido/efectos/pis.ogg",     ":/assets/sonido/efectos/puerta.ogg",
+    ":/assets/sonido/efectos/cosa.ogg",    ":/assets/sonido/efectos/caja.ogg",
     ":/assets/sonido/efectos/victoria.ogg"};
 
 // libvorbisfile reading from memory.
@@ -256,7 +260,8 @@ struct Sdl {
         if (!h)
             return false;
         auto f = [h](auto& funcion, const char* nombre) {
-            funcion = reinterpret_cast<std::remove_reference_t<decltype(funcion)>>(dlsym(h, nombre));
+            funcion =
+                reinterpret_cast<std::remove_reference_t<decltype(funcion)>>(dlsym(h, nombre));
             return funcion != nullptr;
         };
         return f(SetHint, "SDL_SetHint") && f(InitSubSystem, "SDL_InitSubSystem") &&
@@ -302,7 +307,11 @@ struct Estado {
 void avisar(const char* que) {
     static std::atomic<bool> dicho{false};
     if (!dicho.exchange(true))
-        std::fprintf(stderr, "brunzo: sin sonido (%s)\n", que && *que ? que : "no hay dispositivo");
+        std::fprintf(stderr, "brunzo: %s (%s)\n",
+                     std::string(idioma::traducir(textos::ayuda::sinSonido)).c_str(),
+                     que && *que
+                         ? que
+                         : std::string(idioma::traducir(textos::ayuda::sinDispositivo)).c_str());
 }
 
 void mezclar(void* datos, Uint8* salida, int bytes) {

@@ -77,8 +77,8 @@ std::set<std::string> textosDeLasReglas() {
           a::pantallaCompleta, a::idioma, a::teclas, a::licencia, a::prueba, a::noConozco,
           a::faltaValor, a::sinValor, a::sobra, a::noVale, a::noValeIdioma})
         poner(s);
-    for (std::string_view s :
-         {a::silencio, a::volumen, a::noValeVolumen, a::tituloTeclas, a::otrasOpciones})
+    for (std::string_view s : {a::silencio, a::volumen, a::noValeVolumen, a::tituloTeclas,
+                               a::otrasOpciones, a::sinSonido, a::sinDispositivo})
         poner(s);
     auto tabla = [&](const brunzo::Tabla& t) {
         for (const brunzo::Entrada& e : t)

@@ -47,6 +47,9 @@ inline constexpr std::string_view sinValor = "la opción «%1» no lleva valor."
 inline constexpr std::string_view sobra = "sobra «%1».";
 inline constexpr std::string_view noVale = "«%1» no vale, tiene que ser un número del 1 al 4.";
 inline constexpr std::string_view noValeIdioma = "«%1» no vale, tiene que ser es o en.";
+// The one line of a game that plays on without sound; the device's own words follow in brackets.
+inline constexpr std::string_view sinSonido = "sin sonido";
+inline constexpr std::string_view sinDispositivo = "no hay dispositivo";
 inline constexpr std::string_view noValeVolumen =
     "«%1» no vale, tiene que ser un número entero del 0 al 100.";
 
