@@ -26,7 +26,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from partida import Fallo, adoptar_huerfanos, arrancar, recoger  # noqa: E402
+from partida import Fallo, adoptar_huerfanos, arrancar, parar  # noqa: E402
 
 PLAZO_TOTAL = 200  # seconds, start to end
 PLAZO = 20  # seconds for one thing to be said (a walk across the street included)
@@ -282,16 +282,8 @@ def main():
         signal.alarm(0)
         # The game, Orca (and everything in its namespace), the speech, the X server; the session
         # bus last, which takes the accessibility bus and its registry with it.
-        for nombre in ("the game", "Orca", "speech-dispatcher", "Xvfb", "the session bus"):
-            p = procesos.get(nombre)
-            if p is not None and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
-        recoger(5)
+        parar(procesos.get(nombre) for nombre in
+              ("the game", "Orca", "speech-dispatcher", "Xvfb", "the session bus"))
         if os.environ.get("BRUNZO_ORCA_LOG") and os.path.exists(os.path.join(casa, "orca.log")):
             shutil.copy(os.path.join(casa, "orca.log"), os.environ["BRUNZO_ORCA_LOG"])
         shutil.rmtree(casa, ignore_errors=True)

@@ -112,6 +112,19 @@ def recoger(plazo):
         time.sleep(0.05)
 
 
+def parar(procesos):
+    """Ends each process still running, in this order, then reaps what they left behind."""
+    for p in procesos:
+        if p is not None and p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+    recoger(5)
+
+
 class Jugador:
     """The assistive tool: everything it does goes through AT-SPI."""
 
@@ -419,15 +432,7 @@ def main():
         signal.alarm(0)
         # The game and the X server first; the session bus last, which takes the accessibility
         # bus and its registry with it.
-        for proceso in (programa, x, bus):
-            if proceso is not None and proceso.poll() is None:
-                proceso.terminate()
-                try:
-                    proceso.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proceso.kill()
-                    proceso.wait()
-        recoger(5)
+        parar((programa, x, bus))
         shutil.rmtree(runtime, ignore_errors=True)
 
 
