@@ -18,6 +18,7 @@
 #include "ventanas/Dibujos.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
+#include "ventanas/Sonido.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +74,9 @@ void esperarExposicion(QWindow* w) {
 // The child: `pausa` ms on the title, then "Jugar"; with `cpu`, the idle and walking CPU after.
 int hijo(int argc, char** argv, int pausa, bool cpu) {
     QApplication app(argc, argv);
-    brunzo::Primero primero;
+    // With the game's sound, as the program makes it: the device opens once the title shows.
+    brunzo::Sonido sonido(brunzo::reproductorDelSistema());
+    brunzo::Primero primero({false, false, &sonido});
     primero.winId();
     primero.show();
     esperarExposicion(primero.windowHandle());
