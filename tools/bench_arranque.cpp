@@ -76,6 +76,8 @@ int hijo(int argc, char** argv, int pausa, bool cpu) {
     QApplication app(argc, argv);
     // With the game's sound, as the program makes it: the device opens once the title shows.
     brunzo::Sonido sonido(brunzo::reproductorDelSistema());
+    // BENCH_SIN_SONIDO=1: as with --silencio, to tell the sound's part.
+    sonido.silenciar(qEnvironmentVariableIsSet("BENCH_SIN_SONIDO"));
     brunzo::Primero primero({false, false, &sonido});
     primero.winId();
     primero.show();

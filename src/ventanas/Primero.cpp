@@ -134,15 +134,25 @@ void Primero::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (Sonido* s = ajustes_.sonido) {
         s->tema(sonido::Tema::Titulo);
-        // Never before the window shows: the event loop takes this up once the window is on its
-        // way, and the device is opened on a helper thread, which the title never waits for.
-        QMetaObject::invokeMethod(
-            this, [s] { s->empezar(); }, Qt::QueuedConnection);
+        sonidoPorEmpezar_ = true;
     }
     // The game window's pictures, painted in the background while the player reads the title,
     // so "Jugar" finds them ready.
     if (!juego_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())
         dibujosDelJuego_ = Cuadros::encargar(devicePixelRatioF());
+}
+
+bool Primero::event(QEvent* e) {
+    const bool r = QWidget::event(e);
+    // Never before the window is on screen: the device is opened on a helper thread that loads
+    // the audio library, and the loader is shared with the window's own first paint.
+    if (e->type() == QEvent::UpdateRequest && sonidoPorEmpezar_) {
+        sonidoPorEmpezar_ = false;
+        Sonido* s = ajustes_.sonido;
+        QMetaObject::invokeMethod(
+            this, [s] { s->empezar(); }, Qt::QueuedConnection);
+    }
+    return r;
 }
 
 void Primero::closeEvent(QCloseEvent* e) {

@@ -29,6 +29,7 @@ class Primero : public QWidget {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
   private:
     void jugar();
@@ -39,6 +40,7 @@ class Primero : public QWidget {
     Encargo* pintados_;
     std::unique_ptr<Encargo> dibujosDelJuego_; // until the game window takes them
     std::unique_ptr<Juego> juego_;
+    bool sonidoPorEmpezar_ = false; // the sound starts once the window's first frame is out
 };
 
 } // namespace brunzo
