@@ -13,15 +13,8 @@
 namespace brunzo::controles {
 
 QString frase(const Frase& f) {
-    if (!f.verbo)
-        return {};
-    QString r = texto(textos::prefijo(*f.verbo));
-    for (std::size_t i = 0; i < f.cosas.size(); ++i) {
-        r += texto(f.cosas[i]);
-        if (i == 0 && f.con)
-            r += texto(textos::con);
-    }
-    return r;
+    const std::string t = textos::textoFrase(f, &idioma::traducir);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 QString textoFinal() {

@@ -26,15 +26,18 @@ inline constexpr std::string_view con = " con ";
 
 inline std::string_view prefijo(Verbo v) { return prefijos[static_cast<std::size_t>(v)]; }
 
-// The sentence line as it shows a sentence: "Usar Vaso con Chucho Asqueroso".
-inline std::string textoFrase(const Frase& f) {
+// The sentence line as it shows a sentence: "Usar Vaso con Chucho Asqueroso". Each of its words
+// (the verb's, the names, " con ") goes through `palabra` first, to show it in another language.
+inline std::string textoFrase(const Frase& f,
+                              std::string_view (*palabra)(std::string_view) = nullptr) {
     if (!f.verbo)
         return {};
-    std::string r(prefijo(*f.verbo));
+    const auto decir = [palabra](std::string_view p) { return palabra ? palabra(p) : p; };
+    std::string r(decir(prefijo(*f.verbo)));
     for (std::size_t i = 0; i < f.cosas.size(); ++i) {
-        r += f.cosas[i];
+        r += decir(f.cosas[i]);
         if (i == 0 && f.con)
-            r += con;
+            r += decir(con);
     }
     return r;
 }
