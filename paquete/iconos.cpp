@@ -4,7 +4,7 @@
 // Draws the program icon into PNG files with the game's own renderer, so the icons of the menu
 // are the very picture the windows show. Used by the build.
 //   iconos <folder> <side>...   writes <folder>/<side>.png, <side> x <side> pixels each
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Dibujos.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -14,8 +14,8 @@
 // - at 1x, the CPU time the process uses in 3 s of an idle game (no timer armed) and in 3 s of a
 //   walk.
 // Without a display it runs on the offscreen platform.
-#include "ventanas/Cuadros.h"
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Cuadros.h"
+#include "ventanas/arte/Dibujos.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 #include "ventanas/Sonido.h"

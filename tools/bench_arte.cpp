@@ -3,7 +3,7 @@
 // Times making the pictures each window makes when it loads, at 1x and 2x.
 // Aims: game window within 100 ms at 1x and 250 ms at 2x, title window within 20 ms.
 #include "estado/Dibujo.h"
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Dibujos.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

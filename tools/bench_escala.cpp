@@ -12,7 +12,7 @@
 // --capturas writes the three windows at 100 %, 150 % and 200 % and the game in full screen on a
 // 1920 x 1080 screen, as PNG files. Each measure runs in a child process on the offscreen platform
 // unless a display is set.
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Escala.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 #include "ventanas/YasTa.h"

@@ -15,9 +15,9 @@
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "partida/Partida.h"
-#include "ventanas/Dibujos.h"
-#include "ventanas/Disposicion.h"
-#include "ventanas/Fuentes.h"
+#include "ventanas/arte/Dibujos.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/arte/Fuentes.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -8,11 +8,11 @@
 //   hoja_teclado [salida.png] [--idioma es|en]
 #include "guion/Interprete.h"
 #include "idioma/Catalogo.h"
-#include "ventanas/Cuadros.h"
-#include "ventanas/Estilo.h"
+#include "ventanas/arte/Cuadros.h"
+#include "ventanas/marco/Estilo.h"
 #include "ventanas/Juego.h"
-#include "ventanas/Marcas.h"
-#include "ventanas/Teclado.h"
+#include "ventanas/acceso/Marcas.h"
+#include "ventanas/acceso/Teclado.h"
 
 #include <QApplication>
 #include <QImage>

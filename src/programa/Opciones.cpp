@@ -4,9 +4,9 @@
 
 #include "guion/Ayuda.h"
 #include "idioma/Catalogo.h"
-#include "ventanas/Controles.h"
+#include "ventanas/marco/Controles.h"
 
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Escala.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -2,10 +2,10 @@
 // Copyright (C) 2026 Brunzo Producciones
 // El Tío Brunzo: the program starts on the title window; everything else answers its buttons.
 #include "programa/Opciones.h"
-#include "ventanas/Dibujos.h"
-#include "ventanas/Escala.h"
-#include "ventanas/Atajos.h"
-#include "ventanas/Fuentes.h"
+#include "ventanas/arte/Dibujos.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/acceso/Atajos.h"
+#include "ventanas/arte/Fuentes.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 #include "ventanas/Sonido.h"

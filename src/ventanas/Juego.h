@@ -8,8 +8,8 @@
 #include "partida/Partida.h"
 #include "ventanas/Ajustes.h"
 #include "ventanas/Bomba.h"
-#include "ventanas/Cuadros.h"
-#include "ventanas/Narrador.h"
+#include "ventanas/arte/Cuadros.h"
+#include "ventanas/acceso/Narrador.h"
 
 #include <QWidget>
 

@@ -3,16 +3,16 @@
 #include "ventanas/YasTa.h"
 
 #include "guion/Textos.h"
-#include "ventanas/Accesible.h"
-#include "ventanas/Atajos.h"
-#include "ventanas/Controles.h"
-#include "ventanas/Dibujos.h"
-#include "ventanas/Escala.h"
-#include "ventanas/Estilo.h"
-#include "ventanas/Fuentes.h"
-#include "ventanas/Imagen.h"
-#include "ventanas/Pantalla.h"
-#include "ventanas/Salida.h"
+#include "ventanas/acceso/Accesible.h"
+#include "ventanas/acceso/Atajos.h"
+#include "ventanas/marco/Controles.h"
+#include "ventanas/arte/Dibujos.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/marco/Estilo.h"
+#include "ventanas/arte/Fuentes.h"
+#include "ventanas/marco/Imagen.h"
+#include "ventanas/marco/Pantalla.h"
+#include "ventanas/marco/Salida.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -9,10 +9,10 @@
 
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
-#include "ventanas/Cuadros.h"
+#include "ventanas/arte/Cuadros.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Salida.h"
+#include "ventanas/marco/Salida.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -10,14 +10,14 @@
 
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
-#include "ventanas/Avisos.h"
-#include "ventanas/Cosas.h"
-#include "ventanas/Disposicion.h"
-#include "ventanas/Estilo.h"
+#include "ventanas/acceso/Avisos.h"
+#include "ventanas/acceso/Cosas.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Estilo.h"
 #include "ventanas/Juego.h"
-#include "ventanas/Marcas.h"
+#include "ventanas/acceso/Marcas.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Teclado.h"
+#include "ventanas/acceso/Teclado.h"
 #include "ventanas/YasTa.h"
 
 #include <QAccessible>

@@ -5,7 +5,7 @@
 #include "estado/Dibujo.h"
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Dibujos.h"
 
 #include <QDirIterator>
 #include <QDomDocument>

@@ -7,7 +7,7 @@
 #include "guion/Ayuda.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Salida.h"
+#include "ventanas/marco/Salida.h"
 #include "ventanas/YasTa.h"
 
 #include <QAccessible>

@@ -12,7 +12,7 @@
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "idioma/Catalogo.h"
-#include "ventanas/Controles.h"
+#include "ventanas/marco/Controles.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 #include "ventanas/YasTa.h"

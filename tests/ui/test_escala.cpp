@@ -11,14 +11,14 @@
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 
-#include "ventanas/Cosas.h"
-#include "ventanas/Dibujos.h"
-#include "ventanas/Escala.h"
-#include "ventanas/Imagen.h"
+#include "ventanas/acceso/Cosas.h"
+#include "ventanas/arte/Dibujos.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/marco/Imagen.h"
 #include "ventanas/Juego.h"
-#include "ventanas/Marcas.h"
+#include "ventanas/acceso/Marcas.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Teclado.h"
+#include "ventanas/acceso/Teclado.h"
 #include "ventanas/YasTa.h"
 
 #include <QAccessible>

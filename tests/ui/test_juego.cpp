@@ -5,8 +5,8 @@
 #include "Ventanas.h"
 #include "guion/Escenas.h"
 
-#include "ventanas/Estilo.h"
-#include "ventanas/Imagen.h"
+#include "ventanas/marco/Estilo.h"
+#include "ventanas/marco/Imagen.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
 

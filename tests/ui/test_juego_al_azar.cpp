@@ -13,8 +13,8 @@
 #include "guion/Guion.h"
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
-#include "ventanas/Disposicion.h"
-#include "ventanas/Imagen.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Imagen.h"
 #include "ventanas/YasTa.h"
 
 #include <QLabel>

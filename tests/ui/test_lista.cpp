@@ -5,7 +5,7 @@
 // was not chosen.
 #include "Ventanas.h"
 
-#include "ventanas/Lista.h"
+#include "ventanas/marco/Lista.h"
 
 #include <QItemSelectionModel>
 

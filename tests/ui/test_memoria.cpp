@@ -5,11 +5,11 @@
 // and the windows open and the game goes on.
 #include "Ventanas.h"
 
-#include "ventanas/Cuadros.h"
-#include "ventanas/Dibujos.h"
-#include "ventanas/Estilo.h"
+#include "ventanas/arte/Cuadros.h"
+#include "ventanas/arte/Dibujos.h"
+#include "ventanas/marco/Estilo.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Salida.h"
+#include "ventanas/marco/Salida.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -6,7 +6,7 @@
 // own options left for Qt; the fonts the windows are drawn with, which are the embedded ones
 // whatever the system has.
 #include "programa/Opciones.h"
-#include "ventanas/Fuentes.h"
+#include "ventanas/arte/Fuentes.h"
 
 #include <QApplication>
 #include <QFontInfo>

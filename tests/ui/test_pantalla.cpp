@@ -5,7 +5,7 @@
 // screen is the offscreen platform's, set up from a file, in a program of its own.
 #include "Ventanas.h"
 
-#include "ventanas/Pantalla.h"
+#include "ventanas/marco/Pantalla.h"
 #include "ventanas/YasTa.h"
 
 #include <QFile>

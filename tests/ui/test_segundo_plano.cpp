@@ -6,11 +6,11 @@
 // before they are done.
 #include "Ventanas.h"
 
-#include "ventanas/Cuadros.h"
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Cuadros.h"
+#include "ventanas/arte/Dibujos.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Salida.h"
-#include "ventanas/Tarea.h"
+#include "ventanas/marco/Salida.h"
+#include "ventanas/arte/Tarea.h"
 
 #include <QLabel>
 #include <QListWidget>

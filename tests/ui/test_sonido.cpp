@@ -7,10 +7,10 @@
 
 #include "frase/Zonas.h"
 #include "guion/Escenas.h"
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Escala.h"
 #include "ventanas/Sonido.h"
-#include "ventanas/Atajos.h"
-#include "ventanas/Avisos.h"
+#include "ventanas/acceso/Atajos.h"
+#include "ventanas/acceso/Avisos.h"
 #include "ventanas/YasTa.h"
 
 #include <QApplication>

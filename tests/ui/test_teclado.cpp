@@ -11,13 +11,13 @@
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
 #include "guion/Textos.h"
-#include "ventanas/Cosas.h"
-#include "ventanas/Estilo.h"
-#include "ventanas/Imagen.h"
+#include "ventanas/acceso/Cosas.h"
+#include "ventanas/marco/Estilo.h"
+#include "ventanas/marco/Imagen.h"
 #include "ventanas/Juego.h"
-#include "ventanas/Marcas.h"
+#include "ventanas/acceso/Marcas.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Teclado.h"
+#include "ventanas/acceso/Teclado.h"
 #include "ventanas/YasTa.h"
 
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "Ventanas.h"
 
 #include "guion/Nombres.h"
-#include "ventanas/Imagen.h"
+#include "ventanas/marco/Imagen.h"
 #include "ventanas/Juego.h"
 #include "ventanas/YasTa.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Narrador.h"
+#include "ventanas/acceso/Narrador.h"
 
 #include "guion/Escenas.h"
 #include "guion/Textos.h"
 #include "partida/Partida.h"
-#include "ventanas/Accesible.h"
-#include "ventanas/Avisos.h"
-#include "ventanas/Controles.h"
+#include "ventanas/acceso/Accesible.h"
+#include "ventanas/acceso/Avisos.h"
+#include "ventanas/marco/Controles.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The system colours the windows use, fixed so the game looks the same on every desktop.
-#include "ventanas/Disposicion.h"
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Escala.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Fuentes.h"
+#include "ventanas/arte/Fuentes.h"
 
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Escala.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -7,7 +7,7 @@
 // pointer would, and Enter or Space presses it as a mouse press at its point would. Holding the
 // reveal key draws every name over the scene. Nothing here touches the game itself: pointing and
 // pressing go through the window, by the same calls as the mouse.
-#include "ventanas/Cosas.h"
+#include "ventanas/acceso/Cosas.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Imagen.h"
+#include "ventanas/marco/Imagen.h"
 
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Escala.h"
 
 #include <QMouseEvent>
 #include <QPainter>

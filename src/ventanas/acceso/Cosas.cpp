@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Cosas.h"
+#include "ventanas/acceso/Cosas.h"
 
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
-#include "ventanas/Controles.h"
-#include "ventanas/Dibujos.h"
-#include "ventanas/Disposicion.h"
-#include "ventanas/Estilo.h"
+#include "ventanas/marco/Controles.h"
+#include "ventanas/arte/Dibujos.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Estilo.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Marcas.h"
+#include "ventanas/acceso/Marcas.h"
 
-#include "ventanas/Escala.h"
-#include "ventanas/Fuentes.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/arte/Fuentes.h"
 
 #include <QPainter>
 #include <QPainterPath>

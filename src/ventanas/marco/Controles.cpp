@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Controles.h"
+#include "ventanas/marco/Controles.h"
 
 #include "guion/Textos.h"
-#include "ventanas/Estilo.h"
-#include "ventanas/Imagen.h"
+#include "ventanas/marco/Estilo.h"
+#include "ventanas/marco/Imagen.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Teclado.h"
+#include "ventanas/acceso/Teclado.h"
 
 #include "idioma/Catalogo.h"
-#include "ventanas/Marcas.h"
+#include "ventanas/acceso/Marcas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Pantalla.h"
+#include "ventanas/marco/Pantalla.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Completa.h"
+#include "ventanas/marco/Completa.h"
 
-#include "ventanas/Disposicion.h"
-#include "ventanas/Escala.h"
-#include "ventanas/Salida.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/marco/Salida.h"
 
 #include <QKeySequence>
 #include <QScreen>

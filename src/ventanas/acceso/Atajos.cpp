@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Atajos.h"
+#include "ventanas/acceso/Atajos.h"
 
 #include "guion/Ayuda.h"
 #include "guion/Textos.h"
-#include "ventanas/Avisos.h"
-#include "ventanas/Controles.h"
-#include "ventanas/Salida.h"
+#include "ventanas/acceso/Avisos.h"
+#include "ventanas/marco/Controles.h"
+#include "ventanas/marco/Salida.h"
 #include "ventanas/Sonido.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Cuadros.h"
+#include "ventanas/arte/Cuadros.h"
 
-#include "ventanas/Disposicion.h"
-#include "ventanas/Escala.h"
-#include "ventanas/Estilo.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/marco/Estilo.h"
 
 #include <thread>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Accesible.h"
+#include "ventanas/acceso/Accesible.h"
 
-#include "ventanas/Avisos.h"
-#include "ventanas/Disposicion.h"
-#include "ventanas/Marcas.h"
-#include "ventanas/Teclado.h"
+#include "ventanas/acceso/Avisos.h"
+#include "ventanas/marco/Disposicion.h"
+#include "ventanas/acceso/Marcas.h"
+#include "ventanas/acceso/Teclado.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -6,7 +6,7 @@
 // for them, and a ring round the control that has the keyboard focus (drawn in the gap around
 // it, as buttons and lists lie above this layer). It never takes the mouse or the focus, so
 // everything below works as before.
-#include "ventanas/Cosas.h"
+#include "ventanas/acceso/Cosas.h"
 
 #include <QPointer>
 #include <QWidget>

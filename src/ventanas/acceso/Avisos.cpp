@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Avisos.h"
+#include "ventanas/acceso/Avisos.h"
 
 #include "guion/Textos.h"
-#include "ventanas/Controles.h"
+#include "ventanas/marco/Controles.h"
 
 namespace brunzo {
 

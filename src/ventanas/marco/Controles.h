@@ -5,7 +5,7 @@
 // table, with their words from the text tables.
 #include "estado/Estado.h"
 #include "idioma/Catalogo.h"
-#include "ventanas/Disposicion.h"
+#include "ventanas/marco/Disposicion.h"
 
 #include <QString>
 

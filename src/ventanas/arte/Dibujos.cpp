@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Dibujos.h"
 
-#include "ventanas/Escala.h"
-#include "ventanas/Tarea.h"
+#include "ventanas/marco/Escala.h"
+#include "ventanas/arte/Tarea.h"
 
 #include <QFile>
 #include <QImage>

@@ -5,7 +5,7 @@
 // multiplies every place, size, font and picture by one factor, and the mouse's pixels are
 // divided by it on the way back, so the rules see the same twips at every size. At 1 every number
 // is the layout's own.
-#include "ventanas/Disposicion.h"
+#include "ventanas/marco/Disposicion.h"
 
 #include <QObject>
 #include <QRect>

@@ -6,7 +6,7 @@
 // After a change of zoom the scenes not on show are painted on in the background; a scene is
 // waited for only when it is asked for with esperar().
 #include "estado/Dibujo.h"
-#include "ventanas/Dibujos.h"
+#include "ventanas/arte/Dibujos.h"
 
 #include <QPixmap>
 

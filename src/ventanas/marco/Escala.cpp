@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-#include "ventanas/Escala.h"
+#include "ventanas/marco/Escala.h"
 
 #include "estado/Dibujo.h"
 
