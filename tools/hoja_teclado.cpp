@@ -79,13 +79,13 @@ int main(int argc, char** argv) {
         auto* marcas = juego.findChild<Marcas*>();
         if (l.pantalla == 2)
             juego.avanzarReloj(10000); // the dog at work
-        const auto& cosas = juego.teclado()->cosas();
+        const auto& cosas = juego.cosas()->cosas();
         marcas->setFoco(false);
         marcas->setRevelar(true);
         g.drawImage(margen, y, juego.grab(recorte).toImage());
         marcas->setRevelar(false);
         marcas->setFoco(true);
-        juego.teclado()->apuntar(static_cast<int>(cosas.size()) / 2);
+        juego.cosas()->apuntar(static_cast<int>(cosas.size()) / 2);
         g.drawImage(2 * margen + recorte.width(), y, juego.grab(recorte).toImage());
         y += recorte.height() + margen;
     }

@@ -131,6 +131,8 @@ void Juego::construir() {
     image1_ = controles::imagen(this, tabla, "Image1", true);
     image1_->setAccessibleName(texto(textos::escena));
     image1_->setFocusPolicy(Qt::TabFocus); // the keyboard's way in; a click leaves the focus be
+    cosas_ = new Cosas(image1_, mandos());
+    accesible::seguir(cosas_);
     muestra_ = renglonFrase("muestra", textos::bajoElRaton);
     acciones_ = renglonFrase("acciones", textos::frase);
     label2_ = renglonInferior("Label2", textos::creditos);
@@ -148,7 +150,7 @@ void Juego::construir() {
         personaje(p);
     // Above every character, so the cursor and the names are never hidden behind one; over the
     // whole window, so it can ring the control that has the focus.
-    marcas_ = new Marcas(this, image1_);
+    marcas_ = new Marcas(this, cosas_);
     controles::colocar(marcas_, tabla, "Marcas");
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
@@ -218,8 +220,8 @@ void Juego::personaje(Personaje p) {
     personajes_[static_cast<std::size_t>(p)] = i;
 }
 
-void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar) {
-    Teclado::Mandos mandos;
+Cosas::Mandos Juego::mandos() {
+    Cosas::Mandos mandos;
     mandos.apuntar = [this](const Cosa& c) {
         atender([this, &c] {
             return c.personaje ? partida_.moverSobrePersonaje(*c.personaje)
@@ -234,7 +236,11 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
                                                        static_cast<float>(c.punto.y()));
         });
     };
-    teclado_ = new Teclado(this, image1_, marcas_, std::move(mandos));
+    return mandos;
+}
+
+void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar) {
+    teclado_ = new Teclado(this, cosas_, marcas_);
     // The verbs by their first letters; the captions stay as they are.
     const std::array<int, 5> letras = Teclado::letrasDeVerbos();
     for (std::size_t i = 0; i < verbos.size(); ++i) {
@@ -245,21 +251,6 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
     teclado_->asignar(Qt::Key_Backspace, limpiar);
     teclado_->asignar(Qt::Key_Delete, limpiar);
     limpiar->setAccessibleDescription(texto(textos::teclasLimpiar));
-    connect(teclado_, &Teclado::cosasPorCambiar, this,
-            [this] { accesible::cosasPorCambiar(image1_); });
-    connect(teclado_, &Teclado::cosasCambiadas, this,
-            [this] { accesible::cosasCambiadas(image1_); });
-    // Told from the event loop: coming in by Tab, Qt tells the scene's own focus after the
-    // cursor has moved, and a reader would stay on the scene instead of the thing.
-    connect(
-        teclado_, &Teclado::cursorMovido, this,
-        [this] {
-            if (teclado_)
-                accesible::cursorMovido(image1_, teclado_->cursor());
-        },
-        Qt::QueuedConnection);
-    connect(teclado_, &Teclado::descripcionCambiada, this,
-            [this](int i) { accesible::descripcionCambiada(image1_, i); });
 }
 
 template <class F> void Juego::atender(F&& llamada) {
@@ -304,7 +295,7 @@ void Juego::mostrar(const Cambios& c) {
         resultado_->setFilas(aTextos(e.resultado));
     // The things change only with the scene or the dog's pose: not on every step of a walk.
     if (c.escena || c.perro)
-        teclado_->setCosas(cosasDeEscena(partida_));
+        cosas_->setCosas(cosasDeEscena(partida_));
     narrador_->contar(partida_, c);
     if (sonido_) {
         for (sonido::Efecto ef : c.efectos)

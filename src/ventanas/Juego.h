@@ -8,6 +8,7 @@
 #include "partida/Partida.h"
 #include "ventanas/Ajustes.h"
 #include "ventanas/Bomba.h"
+#include "ventanas/acceso/Cosas.h"
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/acceso/Narrador.h"
 
@@ -44,6 +45,8 @@ class Juego : public QWidget {
     const Partida& partida() const { return partida_; }
     YasTa* yasta() const { return yasta_; }
     Teclado* teclado() const { return teclado_; }
+    // The things of the scene and the keyboard cursor over them.
+    Cosas* cosas() const { return cosas_; }
     // What assistive tools have been told at once, wherever the focus was.
     Avisos* avisos() const { return avisos_; }
     // The one pixmap made for a picture; a scene still being painted is waited for.
@@ -71,6 +74,7 @@ class Juego : public QWidget {
   private:
     void construir();
     void personaje(Personaje p);
+    Cosas::Mandos mandos();
     void teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar);
     // Every way into the rules (input handlers, the pump's beat, the test clock): catch the clock
     // up with real time, run the call, show what changed and re-arm the pump. Nothing runs once
@@ -105,6 +109,7 @@ class Juego : public QWidget {
     Lista* resultado_ = nullptr;
     Marcas* marcas_ = nullptr;
     Avisos* avisos_ = nullptr;
+    Cosas* cosas_ = nullptr;
     Teclado* teclado_ = nullptr;
     std::unique_ptr<Narrador> narrador_;
     YasTa* yasta_ = nullptr;

@@ -140,7 +140,7 @@ class TestAccesible : public QObject {
             QCOMPARE(h->actionInterface()->actionNames(),
                      (QStringList{QAccessibleActionInterface::pressAction(),
                                   QAccessibleActionInterface::setFocusAction()}));
-            const Cosa& c = juego->teclado()->cosas()[static_cast<std::size_t>(i)];
+            const Cosa& c = juego->cosas()->cosas()[static_cast<std::size_t>(i)];
             if (c.personaje) {
                 // A character is where its picture is, and a point of it names it.
                 QWidget* imagen = hijo(

@@ -573,12 +573,12 @@ class TestEscala : public QObject {
         abrirDesde(prueba::enEscena(7));
         QWidget* escena = hijo(juego, "Image1");
         auto* marcas = juego->findChild<Marcas*>();
-        const auto& cosas = juego->teclado()->cosas();
+        const auto& cosas = juego->cosas()->cosas();
         // Into the scene by Tab, the cursor on its second thing, before any change of size.
         hijo(juego, "Command2")->setFocus();
         tecla(juego, Qt::Key_Tab, Qt::NoModifier);
         tecla(juego, Qt::Key_Right, Qt::NoModifier);
-        QCOMPARE(juego->teclado()->cursor(), 1);
+        QCOMPARE(juego->cosas()->cursor(), 1);
         if (completa) {
             tecla(juego, Qt::Key_F11, Qt::NoModifier);
             QTRY_COMPARE(juego->size(), Pantalla);

@@ -300,7 +300,7 @@ class TestTeclado : public QObject {
         QListWidget* objetos = lista("objetos");
         objetos->setFocus();
         this->tecla(Qt::Key_M);
-        for (const Cosa& c : juego->teclado()->cosas())
+        for (const Cosa& c : juego->cosas()->cosas())
             if (c.nombre == QLatin1String("Contenedor"))
                 clic(juego, escena()->mapTo(juego, c.punto / TwipsPorPixel));
         esperarPaseo();
@@ -368,7 +368,7 @@ class TestTeclado : public QObject {
             vistas << texto("muestra");
             // The frame lies around the thing under the cursor.
             const Cosa& c =
-                juego->teclado()->cosas()[static_cast<std::size_t>(juego->teclado()->cursor())];
+                juego->cosas()->cosas()[static_cast<std::size_t>(juego->cosas()->cursor())];
             const QRect sitio =
                 estilo::enPixeles(c.twips.left(), c.twips.top(), c.twips.width(), c.twips.height())
                     .translated(-marcas()->pos());
@@ -467,7 +467,7 @@ class TestTeclado : public QObject {
                          objetos->row(objetos->findItems(objeto, Qt::MatchExactly).first())));
         }
         std::optional<QPoint> donde;
-        for (const Cosa& c : juego->teclado()->cosas()) {
+        for (const Cosa& c : juego->cosas()->cosas()) {
             if (c.nombre != cosa)
                 continue;
             if (c.personaje)
@@ -551,7 +551,7 @@ class TestTeclado : public QObject {
         const QImage sin = juego->grab().toImage();
         QTest::keyPress(juego->windowHandle(), Qt::Key_N);
         QVERIFY(marcas()->revelando());
-        QCOMPARE(marcas()->rotulos().size(), juego->teclado()->cosas().size());
+        QCOMPARE(marcas()->rotulos().size(), juego->cosas()->cosas().size());
         QVERIFY(juego->grab().toImage() != sin);
         // The system's repeats while it is held change nothing, also a repeated release.
         repetida(Qt::Key_N, QEvent::KeyRelease);
@@ -582,7 +582,7 @@ class TestTeclado : public QObject {
         irAEscena(pantalla);
         QTest::keyPress(juego->windowHandle(), Qt::Key_N);
         const std::vector<QRect> rotulos = marcas()->rotulos();
-        const auto& lista = juego->teclado()->cosas();
+        const auto& lista = juego->cosas()->cosas();
         QCOMPARE(rotulos.size(), static_cast<std::size_t>(cosas.size()));
         for (std::size_t i = 0; i < rotulos.size(); ++i) {
             const QRect& r = rotulos[i];
@@ -658,7 +658,7 @@ class TestTeclado : public QObject {
         Estado nada = Partida::inicial();
         cambiarPantalla(nada, 0, 1200, 2040, Dibujo::Prota1);
         abrir(nada);
-        QVERIFY(juego->teclado()->cosas().empty());
+        QVERIFY(juego->cosas()->cosas().empty());
         tecla(Qt::Key_M);
         hijo(juego, "Command2")->setFocus();
         tecla(Qt::Key_Tab);

@@ -5,7 +5,7 @@
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/marco/Disposicion.h"
 #include "ventanas/acceso/Marcas.h"
-#include "ventanas/acceso/Teclado.h"
+#include "ventanas/acceso/Cosas.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -108,12 +108,11 @@ class EscenaAccesible : public QAccessibleWidget {
     QWidget* area() const { return isValid() ? widget() : nullptr; }
     ~EscenaAccesible() override { soltar(false); }
 
-    // The window's keyboard, which holds the list of things; it is made after the scene area.
-    Teclado* teclado() const {
-        if (!teclado_ && isValid() && widget()->parentWidget())
-            teclado_ = widget()->parentWidget()->findChild<Teclado*>(QString(),
-                                                                     Qt::FindDirectChildrenOnly);
-        return teclado_;
+    // The scene area's things; they are made just after the area itself.
+    Cosas* cosas() const {
+        if (!cosas_ && isValid())
+            cosas_ = Cosas::de(widget());
+        return cosas_;
     }
 
     int childCount() const override {
@@ -139,19 +138,19 @@ class EscenaAccesible : public QAccessibleWidget {
     }
     // A character before the scene behind it; of two hotspots, the smaller (the one inside).
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (!teclado())
+        if (!cosas())
             return nullptr;
-        const auto& cosas = teclado()->cosas();
+        const auto& lista = cosas()->cosas();
         int mejor = -1;
         auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
-        for (int i = 0; i < static_cast<int>(cosas.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(lista.size()); ++i) {
             if (!rectDe(i).contains(x, y))
                 continue;
-            const Cosa& c = cosas[static_cast<std::size_t>(i)];
+            const Cosa& c = lista[static_cast<std::size_t>(i)];
             if (mejor < 0)
                 mejor = i;
             else {
-                const Cosa& m = cosas[static_cast<std::size_t>(mejor)];
+                const Cosa& m = lista[static_cast<std::size_t>(mejor)];
                 if ((c.personaje && !m.personaje) ||
                     (!c.personaje == !m.personaje && area(c.twips) < area(m.twips)))
                     mejor = i;
@@ -160,17 +159,17 @@ class EscenaAccesible : public QAccessibleWidget {
         return mejor < 0 ? nullptr : child(mejor);
     }
     QAccessibleInterface* focusChild() const override {
-        if (!teclado() || !widget()->hasFocus() || teclado()->cursor() < 0)
+        if (!cosas() || !widget()->hasFocus() || cosas()->cursor() < 0)
             return nullptr;
-        return child(teclado()->cursor());
+        return child(cosas()->cursor());
     }
 
     // Where thing `i` is on screen.
     QRect rectDe(int i) const {
-        if (!teclado() || i < 0 || i >= static_cast<int>(teclado()->cosas().size()))
+        if (!cosas() || i < 0 || i >= static_cast<int>(cosas()->cosas().size()))
             return {};
         const QWidget* ventana = widget()->window();
-        const QRect twips = teclado()->cosas()[static_cast<std::size_t>(i)].twips;
+        const QRect twips = cosas()->cosas()[static_cast<std::size_t>(i)].twips;
         const QRect sitio = enVentana(twips, widget()) & widget()->geometry();
         return QRect(ventana->mapToGlobal(sitio.topLeft()), sitio.size());
     }
@@ -192,7 +191,7 @@ class EscenaAccesible : public QAccessibleWidget {
     }
 
     void alDia() const {
-        Teclado* t = teclado();
+        Cosas* t = cosas();
         if (!t) {
             soltar(false);
             return;
@@ -205,7 +204,7 @@ class EscenaAccesible : public QAccessibleWidget {
     }
 
   private:
-    mutable QPointer<Teclado> teclado_;
+    mutable QPointer<Cosas> cosas_;
     mutable std::vector<QAccessible::Id> hijos_;
     mutable unsigned version_ = ~0u;
 };
@@ -213,7 +212,7 @@ class EscenaAccesible : public QAccessibleWidget {
 bool CosaAccesible::isValid() const { return cosa() != nullptr; }
 
 const Cosa* CosaAccesible::cosa() const {
-    Teclado* t = escena_->teclado();
+    Cosas* t = escena_->cosas();
     if (!escena_->isValid() || !t || indice_ >= static_cast<int>(t->cosas().size()))
         return nullptr;
     return &t->cosas()[static_cast<std::size_t>(indice_)];
@@ -238,7 +237,7 @@ QRect CosaAccesible::rect() const { return escena_->rectDe(indice_); }
 
 QAccessible::State CosaAccesible::state() const {
     QAccessible::State s;
-    const Teclado* t = escena_->teclado();
+    const Cosas* t = escena_->cosas();
     const QWidget* w = escena_->area();
     s.focusable = true;
     s.invisible = !w || !w->isVisible();
@@ -257,24 +256,24 @@ void CosaAccesible::doAction(const QString& accion) {
         return;
     // Later, from the event loop: a press may change the scene, and this very interface goes
     // with the old list of things.
-    QPointer<Teclado> teclado = escena_->teclado();
-    if (!teclado)
+    QPointer<Cosas> lista = escena_->cosas();
+    if (!lista)
         return;
-    const unsigned version = teclado->version();
+    const unsigned version = lista->version();
     const int i = indice_;
     const bool pulsar = accion == pressAction();
     if (!pulsar && accion != setFocusAction())
         return;
     QMetaObject::invokeMethod(
-        teclado,
-        [teclado, version, i, pulsar] {
-            if (!teclado || teclado->version() != version)
+        lista,
+        [lista, version, i, pulsar] {
+            if (!lista || lista->version() != version)
                 return;
             if (pulsar) {
-                teclado->apuntar(i);
-                teclado->pulsar(i);
+                lista->apuntar(i);
+                lista->pulsar(i);
             } else {
-                teclado->enfocar(i);
+                lista->enfocar(i);
             }
         },
         Qt::QueuedConnection);
@@ -307,22 +306,6 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         return new QAccessibleWidget(w, QAccessible::Graphic);
     }
     return nullptr;
-}
-
-} // namespace
-
-void instalar() {
-    static bool hecho = false;
-    if (hecho)
-        return;
-    hecho = true;
-    QAccessible::installFactory(fabrica);
-}
-
-void decir(QWidget* control, const QString& texto) {
-    if (control->accessibleDescription() == texto)
-        return;
-    control->setAccessibleDescription(texto);
 }
 
 void cosasPorCambiar(QWidget* escena) {
@@ -359,6 +342,39 @@ void descripcionCambiada(QWidget* escena, int i) {
         QAccessibleEvent ev(hijo, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&ev);
     }
+}
+
+} // namespace
+
+void instalar() {
+    static bool hecho = false;
+    if (hecho)
+        return;
+    hecho = true;
+    QAccessible::installFactory(fabrica);
+}
+
+void decir(QWidget* control, const QString& texto) {
+    if (control->accessibleDescription() == texto)
+        return;
+    control->setAccessibleDescription(texto);
+}
+
+void seguir(Cosas* cosas) {
+    auto* escena = static_cast<QWidget*>(cosas->parent());
+    QObject::connect(cosas, &Cosas::porCambiar, escena, [escena] { cosasPorCambiar(escena); });
+    QObject::connect(cosas, &Cosas::cambiadas, escena, [escena] { cosasCambiadas(escena); });
+    // Told from the event loop: coming in by Tab, Qt tells the scene's own focus after the
+    // cursor has moved, and a reader would stay on the scene instead of the thing.
+    QObject::connect(cosas, &Cosas::cursorMovido, escena, [escena, cosas](int i) {
+        if (i < 0 || !cosas->enfocada())
+            return;
+        QMetaObject::invokeMethod(
+            escena, [escena, cosas] { cursorMovido(escena, cosas->cursor()); },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(cosas, &Cosas::descripcionCambiada, escena,
+                     [escena](int i) { descripcionCambiada(escena, i); });
 }
 
 } // namespace brunzo::accesible

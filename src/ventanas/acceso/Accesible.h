@@ -9,6 +9,10 @@
 class QString;
 class QWidget;
 
+namespace brunzo {
+class Cosas;
+}
+
 namespace brunzo::accesible {
 
 // Installs the interfaces; once per program, before the game window is first asked about.
@@ -17,11 +21,8 @@ void instalar();
 // A label or list that shows something new: its description says it and tools are told.
 void decir(QWidget* control, const QString& texto);
 
-// The scene's list of things is about to change, or has changed; the cursor moved to thing `i` (the
-// scene has the focus); thing `i` does something else now. Each tells the tools listening, if any.
-void cosasPorCambiar(QWidget* escena);
-void cosasCambiadas(QWidget* escena);
-void cursorMovido(QWidget* escena, int i);
-void descripcionCambiada(QWidget* escena, int i);
+// Tells the tools listening, if any, whenever the scene's things change, the cursor moves over
+// them while the scene has the focus, or a thing does something else.
+void seguir(Cosas* cosas);
 
 } // namespace brunzo::accesible

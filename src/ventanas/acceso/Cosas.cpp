@@ -68,4 +68,93 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
     return r;
 }
 
+Cosas::Cosas(QWidget* escena, Mandos mandos)
+    : QObject(escena), escena_(escena), mandos_(std::move(mandos)) {
+    setObjectName(QStringLiteral("cosas"));
+}
+
+Cosas* Cosas::de(const QWidget* escena) {
+    return escena ? escena->findChild<Cosas*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool Cosas::enfocada() const { return escena_->hasFocus(); }
+
+void Cosas::setCosas(std::vector<Cosa> cosas) {
+    bool misma = cosas.size() == cosas_.size();
+    for (std::size_t i = 0; misma && i < cosas.size(); ++i)
+        misma = cosas[i].mismaQue(cosas_[i]);
+    if (misma) {
+        for (std::size_t i = 0; i < cosas.size(); ++i)
+            if (cosas[i].descripcion != cosas_[i].descripcion) {
+                cosas_[i].descripcion = cosas[i].descripcion;
+                emit descripcionCambiada(static_cast<int>(i));
+            }
+        return;
+    }
+    // The cursor stays on its thing when that is still there; otherwise, with the focus in the
+    // scene, it goes to the first thing of the new list.
+    int nuevo = -1;
+    if (cursor_ >= 0)
+        for (std::size_t i = 0; i < cosas.size(); ++i)
+            if (cosas[i].mismaQue(cosas_[static_cast<std::size_t>(cursor_)]))
+                nuevo = static_cast<int>(i);
+    if (nuevo < 0 && enfocada() && !cosas.empty())
+        nuevo = 0;
+    emit porCambiar();
+    cosas_ = std::move(cosas);
+    ++version_;
+    cursor_ = nuevo;
+    emit cambiadas();
+    if (cursor_ >= 0)
+        emit cursorMovido(cursor_);
+}
+
+void Cosas::apuntar(int i) {
+    if (i < 0 || i >= static_cast<int>(cosas_.size()))
+        return;
+    mover(i);
+    mandos_.apuntar(cosas_[static_cast<std::size_t>(i)]);
+}
+
+void Cosas::pulsar(int i) {
+    if (i < 0 || i >= static_cast<int>(cosas_.size()))
+        return;
+    // A copy: the press may change the scene, and with it the list.
+    const Cosa cosa = cosas_[static_cast<std::size_t>(i)];
+    const unsigned antes = version_;
+    mandos_.pulsar(cosa);
+    // In a new scene the cursor stands on its first thing: name it, as the pointer would.
+    if (version_ != antes && cursor_ >= 0 && enfocada())
+        apuntar(cursor_);
+}
+
+void Cosas::enfocar(int i) {
+    if (i < 0 || i >= static_cast<int>(cosas_.size()))
+        return;
+    cursor_ = i;
+    if (!enfocada())
+        escena_->setFocus(Qt::OtherFocusReason);
+    apuntar(i);
+}
+
+void Cosas::entrar(Qt::FocusReason razon) {
+    const int ultimo = static_cast<int>(cosas_.size()) - 1;
+    int i = cursor_ >= 0 ? cursor_ : 0;
+    if (razon == Qt::TabFocusReason)
+        i = 0;
+    else if (razon == Qt::BacktabFocusReason)
+        i = ultimo;
+    if (i < 0 || i > ultimo)
+        return;
+    cursor_ = -1; // so that the move is told even to the same thing
+    apuntar(i);
+}
+
+void Cosas::mover(int i) {
+    if (cursor_ == i)
+        return;
+    cursor_ = i;
+    emit cursorMovido(i);
+}
+
 } // namespace brunzo

@@ -27,7 +27,13 @@ constexpr int Holgura = 3;      // between a tag and its neighbours or the scene
 
 } // namespace
 
-Marcas::Marcas(QWidget* padre, QWidget* escena) : QWidget(padre), escena_(escena) {
+Marcas::Marcas(QWidget* padre, const Cosas* cosas)
+    : QWidget(padre), escena_(static_cast<QWidget*>(cosas->parent())) {
+    connect(cosas, &Cosas::cambiadas, this, [this, cosas] {
+        setCosas(cosas->cosas());
+        setCursor(cosas->cursor());
+    });
+    connect(cosas, &Cosas::cursorMovido, this, &Marcas::setCursor);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -18,11 +18,9 @@ namespace brunzo {
 class Marcas : public QWidget {
     Q_OBJECT
   public:
-    // `escena` is the scene area: the things stand where it stands.
-    Marcas(QWidget* padre, QWidget* escena);
+    // `cosas` are the scene area's things, which it follows: they stand where the area stands.
+    Marcas(QWidget* padre, const Cosas* cosas);
 
-    void setCosas(const std::vector<Cosa>& cosas);
-    void setCursor(int cursor); // -1: no thing under the cursor
     void setFoco(bool foco);    // the scene has the keyboard focus: the cursor shows
     void setRevelar(bool revelar);
     bool revelando() const { return revelar_; }
@@ -43,6 +41,8 @@ class Marcas : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    void setCosas(const std::vector<Cosa>& cosas);
+    void setCursor(int cursor); // -1: no thing under the cursor
     QRect enPixeles(const QRect& twips) const;
     QRect areaEscena() const;
     int px(double pixeles) const; // a length of the layout at the zoom

@@ -22,9 +22,9 @@ bool sinModificadores(const QKeyEvent* e) {
 
 } // namespace
 
-Teclado::Teclado(QWidget* ventana, QWidget* escena, Marcas* marcas, Mandos mandos)
-    : QObject(ventana), ventana_(ventana), escena_(escena), marcas_(marcas),
-      mandos_(std::move(mandos)) {
+Teclado::Teclado(QWidget* ventana, Cosas* cosas, Marcas* marcas)
+    : QObject(ventana), ventana_(ventana), escena_(static_cast<QWidget*>(cosas->parent())),
+      cosas_(cosas), marcas_(marcas) {
     // Watching the whole program, so controls made later are covered too; only the window's
     // own are answered.
     qApp->installEventFilter(this);
@@ -39,76 +39,6 @@ std::array<int, 5> Teclado::letrasDeVerbos() {
 void Teclado::asignar(int tecla, QAbstractButton* boton) { botones_[tecla] = boton; }
 
 bool Teclado::revelando() const { return marcas_->revelando(); }
-
-void Teclado::setCosas(std::vector<Cosa> cosas) {
-    bool misma = cosas.size() == cosas_.size();
-    for (std::size_t i = 0; misma && i < cosas.size(); ++i)
-        misma = cosas[i].mismaQue(cosas_[i]);
-    if (misma) {
-        for (std::size_t i = 0; i < cosas.size(); ++i)
-            if (cosas[i].descripcion != cosas_[i].descripcion) {
-                cosas_[i].descripcion = cosas[i].descripcion;
-                emit descripcionCambiada(static_cast<int>(i));
-            }
-        return;
-    }
-    // The cursor stays on its thing when that is still there; otherwise, with the focus in the
-    // scene, it goes to the first thing of the new list.
-    int nuevo = -1;
-    if (cursor_ >= 0)
-        for (std::size_t i = 0; i < cosas.size(); ++i)
-            if (cosas[i].mismaQue(cosas_[static_cast<std::size_t>(cursor_)]))
-                nuevo = static_cast<int>(i);
-    const bool enfocada = escena_->hasFocus();
-    if (nuevo < 0 && enfocada && !cosas.empty())
-        nuevo = 0;
-    emit cosasPorCambiar();
-    cosas_ = std::move(cosas);
-    ++version_;
-    cursor_ = nuevo;
-    marcas_->setCosas(cosas_);
-    marcas_->setCursor(cursor_);
-    emit cosasCambiadas();
-    if (enfocada && cursor_ >= 0)
-        emit cursorMovido(cursor_);
-}
-
-void Teclado::apuntar(int i) {
-    if (i < 0 || i >= static_cast<int>(cosas_.size()))
-        return;
-    mover(i);
-    mandos_.apuntar(cosas_[static_cast<std::size_t>(i)]);
-}
-
-void Teclado::pulsar(int i) {
-    if (i < 0 || i >= static_cast<int>(cosas_.size()))
-        return;
-    // A copy: the press may change the scene, and with it the list.
-    const Cosa cosa = cosas_[static_cast<std::size_t>(i)];
-    const unsigned antes = version_;
-    mandos_.pulsar(cosa);
-    // In a new scene the cursor stands on its first thing: name it, as the pointer would.
-    if (version_ != antes && cursor_ >= 0 && escena_->hasFocus())
-        apuntar(cursor_);
-}
-
-void Teclado::enfocar(int i) {
-    if (i < 0 || i >= static_cast<int>(cosas_.size()))
-        return;
-    cursor_ = i;
-    if (!escena_->hasFocus())
-        escena_->setFocus(Qt::OtherFocusReason);
-    apuntar(i);
-}
-
-void Teclado::mover(int i) {
-    if (cursor_ == i)
-        return;
-    cursor_ = i;
-    marcas_->setCursor(i);
-    if (escena_->hasFocus())
-        emit cursorMovido(i);
-}
 
 void Teclado::revelar(bool si) { marcas_->setRevelar(si); }
 
@@ -130,19 +60,8 @@ bool Teclado::eventFilter(QObject* objeto, QEvent* e) {
         if (objeto != escena_ && objeto != ventana_ && objeto->isWidgetType())
             marcas_->setAnillo(static_cast<QWidget*>(objeto));
         if (objeto == escena_) {
-            const auto razon = static_cast<QFocusEvent*>(e)->reason();
-            const int ultimo = static_cast<int>(cosas_.size()) - 1;
-            int i = cursor_ >= 0 ? cursor_ : 0;
-            if (razon == Qt::TabFocusReason)
-                i = 0;
-            else if (razon == Qt::BacktabFocusReason)
-                i = ultimo;
             marcas_->setFoco(true);
-            if (i >= 0 && i <= ultimo) {
-                cursor_ = -1; // so that the move is told even to the same thing
-                mover(i);
-                apuntar(i);
-            }
+            cosas_->entrar(static_cast<QFocusEvent*>(e)->reason());
         }
         return false;
     case QEvent::FocusOut:
@@ -182,29 +101,31 @@ bool Teclado::teclaPulsada(QKeyEvent* e) {
 }
 
 bool Teclado::teclaEnEscena(QKeyEvent* e) {
-    const int ultimo = static_cast<int>(cosas_.size()) - 1;
+    const int ultimo = static_cast<int>(cosas_->cosas().size()) - 1;
+    const int cursor = cosas_->cursor();
+    const auto apuntar = [this](int i) { cosas_->apuntar(i); };
     const bool libre = e->modifiers() == Qt::NoModifier;
     switch (e->key()) {
     case Qt::Key_Tab:
         // Tab walks the things and leaves the scene after the last one.
-        if (!libre || cursor_ >= ultimo)
+        if (!libre || cursor >= ultimo)
             return false;
-        apuntar(cursor_ + 1);
+        apuntar(cursor + 1);
         return true;
     case Qt::Key_Backtab:
-        if (cursor_ <= 0)
+        if (cursor <= 0)
             return false;
-        apuntar(cursor_ - 1);
+        apuntar(cursor - 1);
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (libre && cursor_ < ultimo)
-            apuntar(cursor_ + 1);
+        if (libre && cursor < ultimo)
+            apuntar(cursor + 1);
         return libre;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (libre && cursor_ > 0)
-            apuntar(cursor_ - 1);
+        if (libre && cursor > 0)
+            apuntar(cursor - 1);
         return libre;
     case Qt::Key_Home:
         if (libre && ultimo >= 0)
@@ -221,7 +142,7 @@ bool Teclado::teclaEnEscena(QKeyEvent* e) {
         if (e->modifiers() & ~Qt::KeypadModifier)
             return false;
         if (!e->isAutoRepeat())
-            pulsar(cursor_);
+            cosas_->pulsar(cursor);
         return true;
     }
     default: return false;

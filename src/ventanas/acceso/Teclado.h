@@ -2,19 +2,17 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The game played from the keyboard, beside the mouse. Letter keys press the verb buttons,
-// Backspace or Delete presses "Limpiar"; while the scene area has the focus a cursor walks its
-// things from left to right (Tab, Shift+Tab, the arrows, Home, End), naming each one as the
-// pointer would, and Enter or Space presses it as a mouse press at its point would. Holding the
-// reveal key draws every name over the scene. Nothing here touches the game itself: pointing and
-// pressing go through the window, by the same calls as the mouse.
+// Backspace or Delete presses "Limpiar"; while the scene area has the focus the keys move the
+// cursor of its things from left to right (Tab, Shift+Tab, the arrows, Home, End), and Enter or
+// Space presses the thing under it. Holding the reveal key draws every name over the scene.
+// Nothing here touches the game itself: the scene's things point and press by the same calls as
+// the mouse.
 #include "ventanas/acceso/Cosas.h"
 
 #include <QObject>
 
 #include <array>
-#include <functional>
 #include <map>
-#include <vector>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -33,37 +31,14 @@ class Teclado : public QObject {
     // "Ir a", "W" for "Walk to"), the Spanish ones otherwise.
     static std::array<int, 5> letrasDeVerbos();
 
-    struct Mandos {
-        std::function<void(const Cosa&)> apuntar; // the pointer moves over it
-        std::function<void(const Cosa&)> pulsar;  // a mouse press at its point
-    };
-
-    // Watches the keys of `ventana` and of every control it holds, now or later; `escena` is the
-    // scene area, which takes the focus by Tab.
-    Teclado(QWidget* ventana, QWidget* escena, Marcas* marcas, Mandos mandos);
+    // Watches the keys of `ventana` and of every control it holds, now or later; `cosas` are the
+    // things of the scene area, which takes the focus by Tab.
+    Teclado(QWidget* ventana, Cosas* cosas, Marcas* marcas);
 
     // A key that clicks a button wherever the focus is in the window.
     void asignar(int tecla, QAbstractButton* boton);
 
-    // The things of the scene as the window shows it now; called after every change shown.
-    void setCosas(std::vector<Cosa> cosas);
-    const std::vector<Cosa>& cosas() const { return cosas_; }
-    // Grows whenever the list of things changes (not when only what they do changes).
-    unsigned version() const { return version_; }
-
-    int cursor() const { return cursor_; }
     bool revelando() const;
-
-    // Also the assistive tools' way in: point at thing `i`, press it, or give it the focus.
-    void apuntar(int i);
-    void pulsar(int i);
-    void enfocar(int i);
-
-  signals:
-    void cosasPorCambiar();          // the list is about to be replaced
-    void cosasCambiadas();           // a new list: another scene, a character shown or hidden
-    void descripcionCambiada(int i); // thing `i` does something else now
-    void cursorMovido(int i);        // while the scene has the focus
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
@@ -71,17 +46,13 @@ class Teclado : public QObject {
   private:
     bool teclaPulsada(QKeyEvent* e);
     bool teclaEnEscena(QKeyEvent* e);
-    void mover(int i);
     void revelar(bool si);
 
     QWidget* ventana_;
     QWidget* escena_;
+    Cosas* cosas_;
     Marcas* marcas_;
-    Mandos mandos_;
     std::map<int, QAbstractButton*> botones_;
-    std::vector<Cosa> cosas_;
-    unsigned version_ = 0;
-    int cursor_ = -1;
 };
 
 } // namespace brunzo
