@@ -185,4 +185,21 @@ const Cambios& Partida::avanzar(std::int64_t ms) {
     return registrar([&] { correrReloj(e_, ms, &delReloj_); });
 }
 
+const Cambios& Partida::pista() {
+    const std::optional<Paso> paso = pasoPendiente(e_);
+    if (!paso)
+        return registrar([] {});
+    if (paso != pasoDeLaPista_) {
+        pasoDeLaPista_ = paso;
+        nivelDeLaPista_ = 0;
+    }
+    const std::string_view linea =
+        consejo(*paso).niveles[static_cast<std::size_t>(nivelDeLaPista_)];
+    nivelDeLaPista_ = std::min(nivelDeLaPista_ + 1, NivelesDeConsejo - 1);
+    registrar([&] { e_.resultado.assign(1, std::string(linea)); });
+    // The same answer asked for again is told again, though the list already showed it.
+    cambios_.respuestas = true;
+    return cambios_;
+}
+
 } // namespace brunzo

@@ -6,11 +6,13 @@
 // sentence line, the walk, the story) and returns what it changed.
 #include "estado/Estado.h"
 #include "guion/Azar.h"
+#include "guion/Consejos.h"
 #include "partida/Cambios.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,10 @@ class Partida {
     const Cambios& pulsarPersonaje(Personaje p);       // mouse down on a character image
     const Cambios& pulsarObjeto(int indice);           // click on inventory entry `indice`
     const Cambios& avanzar(std::int64_t ms);           // lets the clock run, firing ticks
+    // A hint about what the story needs next, alone in the reply list: a nudge, then a plainer
+    // hint, then the answer, and the answer again from then on; once the story needs something
+    // else, the nudge again. Nothing else changes; once the game is won, nothing at all.
+    const Cambios& pista();
 
   private:
     // Runs one entry point and records what it changed. A sum beyond 16 bits ends only that
@@ -65,6 +71,10 @@ class Partida {
     std::vector<sonido::Efecto> delReloj_; // what the clock's ticks of the call made heard
     std::unique_ptr<FuenteAzar> azarPropio_;
     FuenteAzar* azar_;
+    // The step the last hint was about and how plain the next one is. Not part of the story:
+    // asking for help changes nothing in it.
+    std::optional<Paso> pasoDeLaPista_;
+    int nivelDeLaPista_ = 0;
 };
 
 } // namespace brunzo
