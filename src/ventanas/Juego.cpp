@@ -155,6 +155,9 @@ void Juego::construir() {
 
     connect(image1_, &Imagen::movido, this, [this](float x, float y) {
         atender([this, x, y] { return partida_.moverSobreEscena(x, y); });
+        // The pointer says what can be named, as the name box below does.
+        const bool algo = zonaEn(zonasEscena(partida_.estado().pantalla), x, y) != nullptr;
+        image1_->setCursor(algo ? Qt::PointingHandCursor : Qt::ArrowCursor);
     });
     connect(image1_, &Imagen::pulsado, this, [this](float x, float y) {
         atender([this, x, y] { return partida_.pulsarEscena(x, y); });
@@ -211,6 +214,7 @@ void Juego::personaje(Personaje p) {
     if (p != Personaje::Perro)
         i->setDibujo(pixmap(ficha.dibujo));
     i->hide();
+    i->setCursor(Qt::PointingHandCursor); // a character can always be named
     connect(i, &Imagen::movido, this, [this, p](float, float) {
         atender([this, p] { return partida_.moverSobrePersonaje(p); });
     });
@@ -248,6 +252,8 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
         verbos[i]->setAccessibleDescription(
             texto(textos::tecla).arg(QKeySequence(letras[i]).toString()));
     }
+    // A hint is a reply like any other; asked again at the same point, a plainer one.
+    teclado_->asignar(Qt::Key_F2, [this] { atender([this] { return partida_.pista(); }); });
     teclado_->asignar(Qt::Key_Backspace, limpiar);
     teclado_->asignar(Qt::Key_Delete, limpiar);
     limpiar->setAccessibleDescription(texto(textos::teclasLimpiar));

@@ -97,36 +97,36 @@ INSTANTIATE_TEST_SUITE_P(Consejos, TablaDeConsejos,
 // that take a step are the ones whose answer must spell them.
 struct Jugada {
     const char* frase;
-    Paso paso;
+    Pendiente paso;
     bool daElPaso;
 };
 
 constexpr Jugada partidaEntera[] = {
-    {"Ir a Callejon", Paso::Destornillador, false},
-    {"Mirar Contenedor", Paso::Destornillador, true},
-    {"Coger Contenedor", Paso::Vaso, true},
-    {"Ir a Ciudad", Paso::Tornillo, false},
-    {"Usar Destornillador con Farola", Paso::Tornillo, true},
-    {"Ir a Callejon", Paso::Llenar, false},
-    {"Usar Vaso con Chucho Asqueroso", Paso::Llenar, true},
-    {"Ir a Edificios", Paso::Portero, false},
-    {"Usar Vaso Meao con Portero", Paso::Portero, true},
-    {"Ir a Atras", Paso::Ventana, false},
-    {"Usar Tornillo con Ventana", Paso::Ventana, true},
-    {"Mirar Pantalones", Paso::Pantalones, true},
-    {"Mirar Escrito", Paso::Escrito, true},
-    {"Ir a Ventana", Paso::SalirDelCuarto, true},
-    {"Ir a Calle", Paso::Muestra, false},
-    {"Hablar con Vendedor", Paso::Muestra, true},
-    {"Ir a Atras", Paso::VenderEntrada, false},
-    {"Ir a Edificios", Paso::VenderEntrada, false},
-    {"Ir a Bar", Paso::VenderEntrada, false},
-    {"Usar Entrada con Negro", Paso::VenderEntrada, true},
-    {"Usar Muestra con Don Morgaz", Paso::VenderMuestra, true},
-    {"Ir a Puerta", Paso::Tendero, false},
-    {"Ir a Atras", Paso::Tendero, false},
-    {"Ir a Tienda", Paso::Tendero, false},
-    {"Hablar con Tendero", Paso::Tendero, true},
+    {"Ir a Callejon", Pendiente::Destornillador, false},
+    {"Mirar Contenedor", Pendiente::Destornillador, true},
+    {"Coger Contenedor", Pendiente::Vaso, true},
+    {"Ir a Ciudad", Pendiente::Tornillo, false},
+    {"Usar Destornillador con Farola", Pendiente::Tornillo, true},
+    {"Ir a Callejon", Pendiente::Llenar, false},
+    {"Usar Vaso con Chucho Asqueroso", Pendiente::Llenar, true},
+    {"Ir a Edificios", Pendiente::Portero, false},
+    {"Usar Vaso Meao con Portero", Pendiente::Portero, true},
+    {"Ir a Atras", Pendiente::Ventana, false},
+    {"Usar Tornillo con Ventana", Pendiente::Ventana, true},
+    {"Mirar Pantalones", Pendiente::Pantalones, true},
+    {"Mirar Escrito", Pendiente::Escrito, true},
+    {"Ir a Ventana", Pendiente::SalirDelCuarto, true},
+    {"Ir a Calle", Pendiente::Muestra, false},
+    {"Hablar con Vendedor", Pendiente::Muestra, true},
+    {"Ir a Atras", Pendiente::VenderEntrada, false},
+    {"Ir a Edificios", Pendiente::VenderEntrada, false},
+    {"Ir a Bar", Pendiente::VenderEntrada, false},
+    {"Usar Entrada con Negro", Pendiente::VenderEntrada, true},
+    {"Usar Muestra con Don Morgaz", Pendiente::VenderMuestra, true},
+    {"Ir a Puerta", Pendiente::Tendero, false},
+    {"Ir a Atras", Pendiente::Tendero, false},
+    {"Ir a Tienda", Pendiente::Tendero, false},
+    {"Hablar con Tendero", Pendiente::Tendero, true},
 };
 
 // Plays `frase` as the window does: the verb's button, then a click on each thing (a character
@@ -182,7 +182,7 @@ class PistasEnElRecorrido : public EnCadaIdioma {};
 TEST_P(PistasEnElRecorrido, CadaPistaVaDelPasoQueFaltaYLaRespuestaDiceLaFrase) {
     AzarFijo azar;
     Partida p{&azar};
-    std::set<Paso> dados;
+    std::set<Pendiente> dados;
     for (const Jugada& j : partidaEntera) {
         SCOPED_TRACE(j.frase);
         ASSERT_EQ(pasoPendiente(p.estado()), j.paso);
@@ -204,7 +204,7 @@ TEST_P(PistasEnElRecorrido, CadaPistaVaDelPasoQueFaltaYLaRespuestaDiceLaFrase) {
                     << "level " << n << " gives the answer away";
             dados.insert(j.paso);
         }
-        if (j.paso == Paso::Llenar && j.daElPaso)
+        if (j.paso == Pendiente::Llenar && j.daElPaso)
             esperarAQueMee(p);
         jugar(p, j.frase);
     }
@@ -212,7 +212,7 @@ TEST_P(PistasEnElRecorrido, CadaPistaVaDelPasoQueFaltaYLaRespuestaDiceLaFrase) {
     EXPECT_EQ(pasoPendiente(p.estado()), std::nullopt);
     // Every row but the lost game's is a step of the winning game.
     EXPECT_EQ(dados.size(), consejos().size() - 1);
-    EXPECT_FALSE(dados.contains(Paso::SinSalida));
+    EXPECT_FALSE(dados.contains(Pendiente::SinSalida));
     // Once won there is nothing left to hint at.
     const Lineas antes = p.estado().resultado;
     EXPECT_FALSE(p.pista().alguno());
@@ -280,7 +280,7 @@ TEST(Pista, SoloCambiaLaListaDeRespuestasYLaFraseSigue) {
     EXPECT_TRUE(c.respuestas);
     EXPECT_FALSE(c.escena || c.prota || c.perro || c.frase || c.muestra || c.objetos || c.ganado);
     EXPECT_TRUE(c.agregados.empty() && c.quitados.empty() && c.efectos.empty());
-    EXPECT_EQ(p.estado().resultado, Lineas{std::string(consejo(Paso::Tornillo).niveles[0])});
+    EXPECT_EQ(p.estado().resultado, Lineas{std::string(consejo(Pendiente::Tornillo).niveles[0])});
     igualSalvoRespuestas(antes, p.estado());
 
     // The sentence goes on where it was: the dog is still peeing, the cup fills.
@@ -294,8 +294,8 @@ TEST(Pista, SoloCambiaLaListaDeRespuestasYLaFraseSigue) {
 TEST(Pista, ElNivelSigueAlPasoYEmpiezaDeNuevoConElSiguiente) {
     AzarFijo azar;
     Partida p{&azar};
-    const auto& tornillo = consejo(Paso::Tornillo).niveles;
-    const auto& llenar = consejo(Paso::Llenar).niveles;
+    const auto& tornillo = consejo(Pendiente::Tornillo).niveles;
+    const auto& llenar = consejo(Pendiente::Llenar).niveles;
     jugar(p, "Ir a Callejon");
     jugar(p, "Mirar Contenedor");
     jugar(p, "Coger Contenedor");
@@ -319,7 +319,7 @@ struct CasoSinSalida {
     const char* nombre;
     Lineas enElCuarto; // what is done in the back room before leaving it
     Lineas despues;    // and after, in scene 4 and beyond
-    Paso paso;
+    Pendiente paso;
 };
 
 const Lineas hastaElCuarto{
@@ -344,7 +344,7 @@ TEST_P(SinSalida, SeDiceAlSalirDelCuarto) {
     ASSERT_EQ(m.e.pantalla, 6);
     for (const std::string& f : caso.enElCuarto) {
         m.decir(f);
-        EXPECT_NE(pasoPendiente(m.e), Paso::SinSalida) << "still in the back room";
+        EXPECT_NE(pasoPendiente(m.e), Pendiente::SinSalida) << "still in the back room";
     }
     m.decir("Ir a Ventana");
     ASSERT_EQ(m.e.pantalla, 4);
@@ -356,7 +356,7 @@ TEST_P(SinSalida, SeDiceAlSalirDelCuarto) {
     const auto& niveles = consejo(caso.paso).niveles;
     for (std::size_t n = 0; n < niveles.size(); ++n)
         EXPECT_EQ(pedir(p), niveles[n]);
-    if (caso.paso == Paso::SinSalida) {
+    if (caso.paso == Pendiente::SinSalida) {
         EXPECT_NE(niveles[2].find(textos::salir), std::string_view::npos)
             << "the answer tells how to start again";
     }
@@ -365,19 +365,19 @@ TEST_P(SinSalida, SeDiceAlSalirDelCuarto) {
 INSTANTIATE_TEST_SUITE_P(
     Consejos, SinSalida,
     ::testing::Values(
-        CasoSinSalida{"SinNada", {}, {}, Paso::SinSalida},
-        CasoSinSalida{"SinLeerLaPared", {"Mirar Pantalones"}, {}, Paso::SinSalida},
-        CasoSinSalida{"SinLaEntrada", {"Mirar Escrito"}, {}, Paso::SinSalida},
+        CasoSinSalida{"SinNada", {}, {}, Pendiente::SinSalida},
+        CasoSinSalida{"SinLeerLaPared", {"Mirar Pantalones"}, {}, Pendiente::SinSalida},
+        CasoSinSalida{"SinLaEntrada", {"Mirar Escrito"}, {}, Pendiente::SinSalida},
         // The sample is won: still no ticket.
         CasoSinSalida{
             "SinLaEntradaConLaMuestra",
             {"Mirar Escrito"},
             {"Ir a Calle", "Hablar con Vendedor", "Ir a Atras", "Ir a Edificios", "Ir a Callejon"},
-            Paso::SinSalida},
+            Pendiente::SinSalida},
         // Both found: the game goes on, the glass still to fill.
-        CasoSinSalida{"ConTodo", {"Mirar Pantalones", "Mirar Escrito"}, {}, Paso::Llenar},
+        CasoSinSalida{"ConTodo", {"Mirar Pantalones", "Mirar Escrito"}, {}, Pendiente::Llenar},
         CasoSinSalida{
-            "ConTodoEnOtroOrden", {"Mirar Escrito", "Mirar Pantalones"}, {}, Paso::Llenar}),
+            "ConTodoEnOtroOrden", {"Mirar Escrito", "Mirar Pantalones"}, {}, Pendiente::Llenar}),
     [](const ::testing::TestParamInfo<CasoSinSalida>& i) { return nombreCaso(i.param.nombre); });
 
 } // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 // The game window: layout, stacking, background, the buttons, the mouse on the scene, the sprite
-// and the characters, the inventory click and the pump.
+// and the characters, the inventory click, the pump, the hints and the pointer.
 #include "Ventanas.h"
+#include "guion/Consejos.h"
 #include "guion/Escenas.h"
 
 #include "ventanas/marco/Estilo.h"
@@ -393,6 +394,44 @@ class TestJuego : public QObject {
             Temporizador::Timer1)); // the walk was already on its way
         clic(hijo(juego, "Mirar"));
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar "));
+    }
+
+    // F2 answers with a hint, plainer each time at the same point, and changes nothing else; once
+    // the story moves on, the hints start again from a nudge about the next step.
+    void pista() {
+        abrir(enEscena(2));
+        clic(hijo(juego, "Mirar"));
+        const QString frase = texto("acciones");
+        const QStringList objetos = filas(juego, "objetos");
+        const auto linea = [](Pendiente paso, int nivel) {
+            return QString::fromUtf8(consejo(paso).niveles[static_cast<std::size_t>(nivel)].data(),
+                                     static_cast<qsizetype>(
+                                         consejo(paso).niveles[static_cast<std::size_t>(nivel)].size()));
+        };
+        for (int nivel : {0, 1, 2, 2}) {
+            QTest::keyClick(juego->windowHandle(), Qt::Key_F2);
+            QCOMPARE(filas(juego, "resultado"), QStringList{linea(Pendiente::Destornillador, nivel)});
+            QCOMPARE(texto("acciones"), frase);
+            QCOMPARE(filas(juego, "objetos"), objetos);
+            QCOMPARE(partida().estado().pantalla, Entero(2));
+        }
+        clic(juego, zona("Contenedor")); // "Mirar Contenedor": the screwdriver
+        QVERIFY(filas(juego, "objetos").size() > objetos.size());
+        QTest::keyClick(juego->windowHandle(), Qt::Key_F2);
+        QCOMPARE(filas(juego, "resultado"), QStringList{linea(Pendiente::Vaso, 0)});
+    }
+
+    // Over what can be named the pointer points; over bare scene it is the arrow.
+    void puntero() {
+        const auto forma = [this](QPoint donde) {
+            mover(juego, donde);
+            return juego->childAt(donde)->cursor().shape();
+        };
+        QCOMPARE(forma(escena(1020, 525)), Qt::PointingHandCursor); // the lamp post
+        QCOMPARE(forma(escena(4000, 600)), Qt::ArrowCursor);
+        QCOMPARE(forma(escena(1020, 525)), Qt::PointingHandCursor);
+        abrir(enEscena(2));
+        QCOMPARE(forma(enVentana(hijo(juego, "Perro"), {50, 50})), Qt::PointingHandCursor);
     }
 
     // Driven by real time, the pump is armed only while a core timer runs.

@@ -15,7 +15,7 @@
 namespace brunzo {
 
 // The steps of the story, in the order the hints take them when several are still open.
-enum class Paso : std::uint8_t {
+enum class Pendiente : std::uint8_t {
     Destornillador, // the screwdriver in the dumpster
     Vaso,           // the cup, by picking up the dumpster
     Tornillo,       // a screw out of the lamp post
@@ -36,16 +36,16 @@ enum class Paso : std::uint8_t {
 inline constexpr int NivelesDeConsejo = 3;
 
 struct Consejo {
-    Paso paso;
+    Pendiente paso;
     std::array<std::string_view, NivelesDeConsejo> niveles;
 };
 
-// One row per step, in the order of Paso.
+// One row per step, in the order of Pendiente.
 std::span<const Consejo> consejos();
-const Consejo& consejo(Paso paso);
+const Consejo& consejo(Pendiente paso);
 
 // What the story needs next, or nothing once the game is won. Inside the back room its own steps
 // come first: leaving it early is the one way to lose the game.
-std::optional<Paso> pasoPendiente(const Estado& e);
+std::optional<Pendiente> pasoPendiente(const Estado& e);
 
 } // namespace brunzo

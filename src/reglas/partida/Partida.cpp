@@ -186,7 +186,7 @@ const Cambios& Partida::avanzar(std::int64_t ms) {
 }
 
 const Cambios& Partida::pista() {
-    const std::optional<Paso> paso = pasoPendiente(e_);
+    const std::optional<Pendiente> paso = pasoPendiente(e_);
     if (!paso)
         return registrar([] {});
     if (paso != pasoDeLaPista_) {

@@ -73,7 +73,7 @@ class Partida {
     FuenteAzar* azar_;
     // The step the last hint was about and how plain the next one is. Not part of the story:
     // asking for help changes nothing in it.
-    std::optional<Paso> pasoDeLaPista_;
+    std::optional<Pendiente> pasoDeLaPista_;
     int nivelDeLaPista_ = 0;
 };
 

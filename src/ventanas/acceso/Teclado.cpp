@@ -36,7 +36,16 @@ std::array<int, 5> Teclado::letrasDeVerbos() {
     return {Qt::Key_M, Qt::Key_C, Qt::Key_U, Qt::Key_I, Qt::Key_H};
 }
 
-void Teclado::asignar(int tecla, QAbstractButton* boton) { botones_[tecla] = boton; }
+void Teclado::asignar(int tecla, QAbstractButton* boton) {
+    botones_[tecla] = [boton] {
+        if (boton->isEnabled())
+            boton->click();
+    };
+}
+
+void Teclado::asignar(int tecla, std::function<void()> accion) {
+    botones_[tecla] = std::move(accion);
+}
 
 bool Teclado::revelando() const { return marcas_->revelando(); }
 
@@ -95,8 +104,8 @@ bool Teclado::teclaPulsada(QKeyEvent* e) {
     if (boton == botones_.end())
         return false;
     // A key held down repeats; a command runs once per press.
-    if (!e->isAutoRepeat() && boton->second->isEnabled())
-        boton->second->click();
+    if (!e->isAutoRepeat())
+        boton->second();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class QAbstractButton;
@@ -35,8 +36,9 @@ class Teclado : public QObject {
     // things of the scene area, which takes the focus by Tab.
     Teclado(QWidget* ventana, Cosas* cosas, Marcas* marcas);
 
-    // A key that clicks a button wherever the focus is in the window.
+    // A key that clicks a button, or does `accion`, wherever the focus is in the window.
     void asignar(int tecla, QAbstractButton* boton);
+    void asignar(int tecla, std::function<void()> accion);
 
     bool revelando() const;
 
@@ -52,7 +54,7 @@ class Teclado : public QObject {
     QWidget* escena_;
     Cosas* cosas_;
     Marcas* marcas_;
-    std::map<int, QAbstractButton*> botones_;
+    std::map<int, std::function<void()>> botones_;
 };
 
 } // namespace brunzo
