@@ -52,7 +52,8 @@ std::vector<std::string> textosDeLasTablas() {
     auto tabla = [&r](const brunzo::Tabla& t) {
         for (const brunzo::Entrada& e : t)
             for (const brunzo::Accion& a : e.acciones)
-                if (a.tipo == brunzo::Accion::Tipo::Linea || a.tipo == brunzo::Accion::Tipo::Agregar)
+                if (a.tipo == brunzo::Accion::Tipo::Linea ||
+                    a.tipo == brunzo::Accion::Tipo::Agregar)
                     r.push_back(a.texto);
     };
     tabla(brunzo::guionTodas());
