@@ -435,12 +435,12 @@ SDL_AudioDeviceID abrir(Estado& e) {
     Sdl& sdl = e.sdl;
     if (!e.iniciado) {
         if (!sdl.cargar()) {
-            avisar("no está libSDL2-2.0.so.0");
+            avisar(N_("no está libSDL2-2.0.so.0"));
             return 0;
         }
         sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "El Tío Brunzo");
-        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Música y efectos");
+        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, N_("El Tío Brunzo"));
+        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, N_("Música y efectos"));
         callarAlsa();
         if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
             avisar(sdl.GetError());
@@ -499,7 +499,7 @@ void trabajar(std::shared_ptr<Estado> estado) {
             // A device that goes away mid-game (unplugged, server gone) leaves the game silent.
             e.cv.wait_for(l, std::chrono::seconds(1));
             if (e.dispositivo && e.sdl.GetAudioDeviceStatus(e.dispositivo) == SDL_AUDIO_STOPPED) {
-                avisar("el dispositivo se ha ido");
+                avisar(N_("el dispositivo se ha ido"));
                 e.fallo = true;
             }
         } else {
@@ -544,7 +544,7 @@ class ReproductorSdl : public Reproductor {
             try {
                 hilo_ = std::thread(trabajar, estado_);
             } catch (const std::system_error&) {
-                avisar("no hay hilo para el sonido");
+                avisar(N_("no hay hilo para el sonido"));
             }
         }
         estado_->cv.notify_all();

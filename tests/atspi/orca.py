@@ -11,22 +11,20 @@ through Orca on their way to the game.
 
     /usr/bin/python3 orca.py path/to/brunzo
 
-Every wait is bounded, and whatever happens every process started on the way is ended and
-reaped. Orca runs in a PID namespace of its own, so that it neither sees nor replaces a screen
+It runs on a desktop of its own (escritorio.py): every wait is bounded, and whatever happens
+every process started on the way is ended and reaped. Orca runs in a PID namespace of its own, so that it neither sees nor replaces a screen
 reader the user may be running.
 """
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from partida import Fallo, adoptar_huerfanos, arrancar, parar  # noqa: E402
+from escritorio import Fallo, correr  # noqa: E402
 
 PLAZO_TOTAL = 200  # seconds, start to end
 PLAZO = 20  # seconds for one thing to be said (a walk across the street included)
@@ -61,9 +59,9 @@ def preparar(dir_):
 class Oido:
     """What Orca has said, read from its debug file."""
 
-    def __init__(self, archivo, procesos):
+    def __init__(self, archivo, escritorio):
         self.archivo = archivo
-        self.procesos = procesos
+        self.escritorio = escritorio
         self.leido = 0
 
     def dicho(self):
@@ -95,9 +93,7 @@ class Oido:
             r = condicion()
             if r:
                 return r
-            for nombre, p in self.procesos.items():
-                if p.poll() is not None:
-                    raise Fallo(f"{nombre} ended while waiting for {que}")
+            self.escritorio.comprobar_vivos(que)
             if time.monotonic() > fin:
                 raise Fallo(f"timed out waiting for {que}; Orca said since the last key: "
                             f"{self.dicho()[self.leido:]}")
@@ -218,42 +214,28 @@ def main():
                   file=sys.stderr)
             return 1
 
-    def vencido(*_):
-        raise Fallo(f"the test took more than {PLAZO_TOTAL} s")
-
-    signal.signal(signal.SIGALRM, vencido)
-    signal.alarm(PLAZO_TOTAL)
-    adoptar_huerfanos()
-    casa = tempfile.mkdtemp(prefix="brunzo-orca-")
-    procesos = {}
-    try:
+    def prueba(escritorio):
+        casa = escritorio.casa
+        if os.environ.get("BRUNZO_ORCA_LOG"):
+            def guardar():
+                if os.path.exists(os.path.join(casa, "orca.log")):
+                    shutil.copy(os.path.join(casa, "orca.log"), os.environ["BRUNZO_ORCA_LOG"])
+            escritorio.al_cerrar.append(guardar)
         conf, prefs = preparar(casa)
-        runtime = os.path.join(casa, "run")
-        os.makedirs(runtime, mode=0o700)
-        os.environ.update(HOME=casa, XDG_RUNTIME_DIR=runtime,
-                          XDG_CONFIG_HOME=os.path.join(casa, "config"),
+        os.environ.update(HOME=casa, XDG_CONFIG_HOME=os.path.join(casa, "config"),
                           XDG_DATA_HOME=os.path.join(casa, "data"),
                           XDG_CACHE_HOME=os.path.join(casa, "cache"),
                           LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        procesos["Xvfb"], pantalla = arrancar(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            "Xvfb")
-        # The display first: the accessibility registry, which the session bus starts, makes
-        # the key presses on it.
-        os.environ["DISPLAY"] = ":" + pantalla
-        procesos["the session bus"], direccion = arrancar(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"],
-            "the session bus")
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = direccion
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        escritorio.abrir()
         import pyatspi  # after DISPLAY: it finds the accessibility bus through the session
         pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before Orca and the game
 
-        enchufe = os.path.join(runtime, "speechd.sock")
-        procesos["speech-dispatcher"] = subprocess.Popen(
+        enchufe = os.path.join(escritorio.runtime, "speechd.sock")
+        escritorio.lanzar(
+            "speech-dispatcher",
             ["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-c", "unix_socket",
              "-S", enchufe, "-L", casa], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        oido = Oido(os.path.join(casa, "orca.log"), procesos)
+        oido = Oido(os.path.join(casa, "orca.log"), escritorio)
         oido.esperar("speech-dispatcher", lambda: os.path.exists(enchufe))
 
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + enchufe
@@ -262,31 +244,16 @@ def main():
         aparte = ["unshare", "--pid", "--kill-child", "--mount-proc"]
         if os.geteuid() != 0:
             aparte.append("--map-current-user")
-        procesos["Orca"] = subprocess.Popen(
-            aparte + ["orca", "-u", prefs, "--debug-file", oido.archivo],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        escritorio.lanzar("Orca", aparte + ["orca", "-u", prefs, "--debug-file", oido.archivo],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         oido.esperar("Orca to start speaking", lambda: oido.dicho(), plazo=60)
         oido.leido = len(oido.dicho())
 
         entorno = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        programa = procesos["the game"] = subprocess.Popen([sys.argv[1]], env=entorno)
-        jugar(pyatspi, oido, programa)
-        print("1 passed, 0 failed", flush=True)
-        return 0
-    except Fallo as f:
-        print(f"FAILED: {f}", file=sys.stderr, flush=True)
-        print("0 passed, 1 failed", flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        # The game, Orca (and everything in its namespace), the speech, the X server; the session
-        # bus last, which takes the accessibility bus and its registry with it.
-        parar(procesos.get(nombre) for nombre in
-              ("the game", "Orca", "speech-dispatcher", "Xvfb", "the session bus"))
-        if os.environ.get("BRUNZO_ORCA_LOG") and os.path.exists(os.path.join(casa, "orca.log")):
-            shutil.copy(os.path.join(casa, "orca.log"), os.environ["BRUNZO_ORCA_LOG"])
-        shutil.rmtree(casa, ignore_errors=True)
+        jugar(pyatspi, oido, escritorio.lanzar("the game", [sys.argv[1]], env=entorno))
+
+    return correr(prueba, "brunzo-orca-", PLAZO_TOTAL)
 
 
 if __name__ == "__main__":

@@ -14,20 +14,18 @@ With a compiled catalogue the game runs under an English locale and is played in
 name and text looked for is the catalogue's English for the game's own Spanish one, so a text
 shown untranslated is not found. Without one it runs under a Spanish locale.
 
-It starts a D-Bus session bus of its own, which starts the accessibility bus and its registry
-when first asked. Every wait is bounded, and whatever happens every process started on the way
-is ended and reaped: the script adopts the orphans of the buses it started.
+It runs on a desktop of its own (escritorio.py): every wait is bounded, and whatever happens
+every process started on the way is ended and reaped.
 """
-import ctypes
 import gettext
 import os
-import select
-import signal
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from escritorio import Fallo, correr  # noqa: E402
 
 PLAZO_TOTAL = 150  # seconds for the whole game, start to end
 PLAZO = 10  # seconds for one thing to happen
@@ -38,91 +36,6 @@ VERBOS = {"Mirar": "Mirar ", "Coger": "Coger ", "Usar": "Usar ", "Ir a": "Ir a "
 
 # The game's text for one of its Spanish ones: the catalogue's, when the game plays in English.
 T = gettext.NullTranslations().gettext
-
-
-class Fallo(Exception):
-    pass
-
-
-def arrancar(orden, que):
-    """Starts `orden`, handing it a pipe's end by the placeholder {fd}, and returns the process
-    and the first line it writes there (a display number, a bus address)."""
-    leer, escribir = os.pipe()
-    proceso = subprocess.Popen([a.replace("{fd}", str(escribir)) for a in orden],
-                               pass_fds=[escribir], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    os.close(escribir)
-    linea = b""
-    fin = time.monotonic() + PLAZO
-    try:
-        while not linea.endswith(b"\n"):
-            listo, _, _ = select.select([leer], [], [], max(0.0, fin - time.monotonic()))
-            trozo = os.read(leer, 256) if listo else b""
-            if not trozo:
-                proceso.kill()
-                proceso.wait()
-                raise Fallo(f"{que} did not start")
-            linea += trozo
-    finally:
-        os.close(leer)
-    return proceso, linea.decode().strip()
-
-
-def adoptar_huerfanos():
-    """Processes whose parent dies come to this one, so they can be ended and reaped here."""
-    PR_SET_CHILD_SUBREAPER = 36
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-
-
-def hijos():
-    r = []
-    for entrada in os.listdir("/proc"):
-        if entrada.isdigit():
-            try:
-                with open(f"/proc/{entrada}/stat") as f:
-                    campos = f.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue
-            if int(campos[1]) == os.getpid():
-                r.append(int(entrada))
-    return r
-
-
-def recoger(plazo):
-    """Reaps every child; after `plazo` seconds the ones still running are killed."""
-    fin = time.monotonic() + plazo
-    senal = signal.SIGTERM
-    while True:
-        try:
-            while os.waitpid(-1, os.WNOHANG)[0] > 0:
-                pass
-        except ChildProcessError:
-            return
-        vivos = hijos()
-        if not vivos:
-            return
-        if time.monotonic() > fin:
-            for pid in vivos:
-                try:
-                    os.kill(pid, senal)
-                except ProcessLookupError:
-                    pass
-            senal = signal.SIGKILL
-            fin = time.monotonic() + 2
-        time.sleep(0.05)
-
-
-def parar(procesos):
-    """Ends each process still running, in this order, then reaps what they left behind."""
-    for p in procesos:
-        if p is not None and p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
-    recoger(5)
 
 
 class Jugador:
@@ -392,25 +305,8 @@ def main():
         with open(sys.argv[2], "rb") as mo:
             T = gettext.GNUTranslations(mo).gettext
 
-    def vencido(*_):
-        raise Fallo(f"the game took more than {PLAZO_TOTAL} s")
-
-    signal.signal(signal.SIGALRM, vencido)
-    signal.alarm(PLAZO_TOTAL)
-    adoptar_huerfanos()
-    bus = x = programa = None
-    # A runtime folder of its own: the accessibility bus is found through it, and another run
-    # at the same time (the other language's) must not answer for this game.
-    runtime = tempfile.mkdtemp(prefix="brunzo-atspi-")
-    os.environ["XDG_RUNTIME_DIR"] = runtime
-    try:
-        bus, direccion = arrancar(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                   "--print-address={fd}"], "the session bus")
-        x, pantalla = arrancar(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24",
-                                "-nolisten", "tcp"], "Xvfb")
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = direccion
-        os.environ["DISPLAY"] = ":" + pantalla
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+    def prueba(escritorio):
+        escritorio.abrir()
         import pyatspi  # after DISPLAY: it finds the accessibility bus through the session
         from gi.repository import GLib
         pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the game looks
@@ -420,20 +316,9 @@ def main():
         entorno.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        LANG="en_US.UTF-8" if len(sys.argv) == 3 else "es_ES.UTF-8")
-        programa = subprocess.Popen([sys.argv[1]], env=entorno)
-        jugar(pyatspi, GLib, programa)
-        print("1 passed, 0 failed", flush=True)
-        return 0
-    except Fallo as f:
-        print(f"FAILED: {f}", file=sys.stderr, flush=True)
-        print("0 passed, 1 failed", flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        # The game and the X server first; the session bus last, which takes the accessibility
-        # bus and its registry with it.
-        parar((programa, x, bus))
-        shutil.rmtree(runtime, ignore_errors=True)
+        jugar(pyatspi, GLib, escritorio.lanzar("the game", [sys.argv[1]], env=entorno))
+
+    return correr(prueba, "brunzo-atspi-", PLAZO_TOTAL)
 
 
 if __name__ == "__main__":

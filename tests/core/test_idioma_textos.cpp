@@ -1,169 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-// The English catalogue against the game's texts: every text of the rules' tables has its
-// English, and every entry of the catalogue is still a text of the game.
-#include "guion/Ayuda.h"
+// The English catalogue against the texts the sources mark for translation. That every marked
+// text has its English is msgcmp's (ctest catalogo_plantilla); here: every text of the rules'
+// tables is marked, and every entry of the catalogue is still a text of the game.
 #include "guion/Escenas.h"
 #include "guion/Guion.h"
-#include "guion/Nombres.h"
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "idioma/Catalogo.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#ifndef BRUNZO_FUENTES
-#error "BRUNZO_FUENTES, the folder of the sources, is set by the build"
-#endif
+namespace brunzo::idioma {
+// The translators' template as the build makes it from the sources, compiled with every text
+// as its own translation.
+std::span<const unsigned char> moPlantilla();
+} // namespace brunzo::idioma
 
 namespace {
 
-using brunzo::idioma::Idioma;
+using brunzo::idioma::Catalogo;
 
-// Every text of the rules that a player reads: names, lines, items and the words around them,
-// and the command line's.
-std::set<std::string> textosDeLasReglas() {
-    std::set<std::string> r;
-    auto poner = [&r](std::string_view s) {
-        if (!s.empty())
-            r.emplace(s);
-    };
-    namespace t = brunzo::textos;
-    for (const auto* lista : {&t::prefijos, &t::botonesDeVerbo, &t::verbosAccesibles})
-        for (std::string_view v : *lista)
-            poner(v);
-    poner(t::con); // what the use verb puts between its two things
-    for (const brunzo::Escena& e : brunzo::escenas()) {
-        poner(e.lugar);
-        for (const brunzo::Zona& z : e.zonas)
-            poner(z.nombre);
-    }
-    // The windows' words.
-    for (std::string_view s : {t::tituloPrimero, t::rotuloPrimero,
-                               t::portada,       t::jugar,
-                               t::historia,      t::salir,
-                               t::textoHistoria, t::tituloJuego,
-                               t::escena,        t::bajoElRaton,
-                               t::frase,         t::creditos,
-                               t::web,           t::rotuloJuego,
-                               t::protagonista,  t::inventario,
-                               t::respuestas,    t::limpiarBoton,
-                               t::menu,          t::tecla,
-                               t::teclasLimpiar, t::nuevoEnInventario,
-                               t::tituloFin,     t::figuraFin,
-                               t::enhorabuena,   t::rotuloFin,
-                               t::fin,           t::finAccesible})
-        poner(s);
-    // What a screen reader is told beside the controls.
-    for (std::string_view s : {t::sonidoApagado, t::sonidoEncendido, t::avisos})
-        poner(s);
-    for (const brunzo::FichaPersonaje& p : brunzo::personajes())
-        poner(p.nombre);
-    for (std::string_view s : brunzo::textos::negativas)
-        poner(s);
-    poner(brunzo::textos::primerObjeto);
-    poner(brunzo::textos::yaLoTengo);
-    poner(brunzo::textos::perroMeando);
-    // The command line's.
-    namespace a = brunzo::textos::ayuda;
-    for (std::string_view s :
-         {a::descripcion, a::uso, a::opciones, a::muestraAyuda, a::muestraVersion, a::escala,
-          a::pantallaCompleta, a::idioma, a::teclas, a::licencia, a::prueba, a::noConozco,
-          a::faltaValor, a::sinValor, a::sobra, a::noVale, a::noValeIdioma})
-        poner(s);
-    for (std::string_view s : {a::silencio, a::volumen, a::noValeVolumen, a::tituloTeclas,
-                               a::otrasOpciones, a::sinSonido, a::sinDispositivo})
-        poner(s);
-    auto tabla = [&](const brunzo::Tabla& t) {
-        for (const brunzo::Entrada& e : t)
-            for (const brunzo::Accion& a : e.acciones)
-                poner(a.texto);
-    };
-    tabla(brunzo::guionTodas());
-    for (int escena = 1; escena <= 8; ++escena)
-        tabla(brunzo::guionEscena(escena));
-    namespace n = brunzo::nombres;
-    for (const std::string* s : {&n::banda, &n::producto, &n::aspiradoras, &n::calzoncillosFinos,
-                                 &n::calzoncillosBastos, &n::calzoncillosPeluche, &n::videojuego})
-        poner(*s);
-    return r;
-}
-
-// The string literals of a C++ source, adjacent ones joined as the compiler joins them, with
-// the usual escapes read. Comments, character literals and #include lines are skipped.
-std::set<std::string> literales(const std::string& fuente) {
-    std::set<std::string> r;
-    std::optional<std::string> actual;
-    auto cerrar = [&] {
-        if (actual)
-            r.insert(*actual);
-        actual.reset();
-    };
-    std::size_t i = 0;
-    const std::size_t n = fuente.size();
-    while (i < n) {
-        if (fuente.compare(i, 2, "//") == 0 || fuente.compare(i, 8, "#include") == 0) {
-            i = fuente.find('\n', i);
-            if (i == std::string::npos)
-                break;
-            continue;
-        }
-        if (fuente.compare(i, 2, "/*") == 0) {
-            const std::size_t fin = fuente.find("*/", i + 2);
-            i = fin == std::string::npos ? n : fin + 2;
-            continue;
-        }
-        const char c = fuente[i];
-        if (c == '\'') {
-            cerrar();
-            std::size_t j = i + 1;
-            while (j < n && fuente[j] != '\'')
-                j += fuente[j] == '\\' ? 2 : 1;
-            i = j + 1;
-            continue;
-        }
-        if (c == '"') {
-            std::string s;
-            std::size_t j = i + 1;
-            while (j < n && fuente[j] != '"') {
-                if (fuente[j] == '\\' && j + 1 < n) {
-                    const char e = fuente[j + 1];
-                    s += e == 'n' ? '\n' : e == 't' ? '\t' : e;
-                    j += 2;
-                } else {
-                    s += fuente[j++];
-                }
-            }
-            actual = actual.value_or(std::string()) + s;
-            i = j + 1;
-            continue;
-        }
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            cerrar();
-        ++i;
-    }
-    cerrar();
-    return r;
-}
-
-std::set<std::string> literalesDeLasFuentes() {
-    std::set<std::string> r;
-    for (const auto& f : std::filesystem::recursive_directory_iterator(BRUNZO_FUENTES)) {
-        const std::string ext = f.path().extension().string();
-        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-            continue;
-        std::ifstream in(f.path(), std::ios::binary);
-        std::stringstream contenido;
-        contenido << in.rdbuf();
-        r.merge(literales(contenido.str()));
-    }
-    return r;
+const Catalogo& plantilla() {
+    static const Catalogo c = Catalogo::leer(brunzo::idioma::moPlantilla()).value();
+    return c;
 }
 
 std::string lista(const std::vector<std::string>& textos) {
@@ -173,35 +36,65 @@ std::string lista(const std::vector<std::string>& textos) {
     return r;
 }
 
-TEST(CatalogoIngles, CadaTextoDeLasReglasTieneSuIngles) {
-    const brunzo::idioma::Catalogo& ingles = brunzo::idioma::catalogo(Idioma::Ingles);
-    std::vector<std::string> sinIngles;
-    for (const std::string& t : textosDeLasReglas())
-        if (!ingles.tiene(t) || ingles.traducir(t).empty())
-            sinIngles.push_back(t);
-    EXPECT_TRUE(sinIngles.empty()) << "Texts with no English in po/en.po:" << lista(sinIngles);
+// What the rules' tables hand the windows to show: the places and their hotspots, the
+// characters, the refusals and every line and item of the script.
+std::vector<std::string> textosDeLasTablas() {
+    std::vector<std::string> r;
+    for (const brunzo::Escena& e : brunzo::escenas()) {
+        r.emplace_back(e.lugar);
+        for (const brunzo::Zona& z : e.zonas)
+            r.emplace_back(z.nombre);
+    }
+    for (const brunzo::FichaPersonaje& p : brunzo::personajes())
+        r.emplace_back(p.nombre);
+    for (std::string_view s : brunzo::textos::negativas)
+        r.emplace_back(s);
+    auto tabla = [&r](const brunzo::Tabla& t) {
+        for (const brunzo::Entrada& e : t)
+            for (const brunzo::Accion& a : e.acciones)
+                if (a.tipo == brunzo::Accion::Tipo::Linea ||
+                    a.tipo == brunzo::Accion::Tipo::Agregar)
+                    r.push_back(a.texto);
+    };
+    tabla(brunzo::guionTodas());
+    for (const brunzo::Escena& e : brunzo::escenas())
+        tabla(e.guion());
+    return r;
 }
 
-// An entry is used when it is a text of the rules, a literal of the sources, or the speaker
-// prefix that begins lines of the script ("PORTERO: ").
+TEST(CatalogoIngles, LaPlantillaTieneLosTextosMarcados) {
+    // A template that lost the marks would let every other check here pass.
+    for (const char* t : {"Limpiar", "Mirar ", "Farola", "La calle de la farola", "PORTERO: No.",
+                          "Los Mojones Atómicos", "«%1» no vale, tiene que ser es o en."})
+        EXPECT_TRUE(plantilla().tiene(t)) << t;
+    EXPECT_FALSE(plantilla().tiene("MIRAR PORTERO")) << "a key of the script is not a text";
+}
+
+TEST(CatalogoIngles, CadaTextoDeLasTablasEstaMarcado) {
+    std::vector<std::string> sinMarca;
+    for (const std::string& t : textosDeLasTablas())
+        if (!plantilla().tiene(t))
+            sinMarca.push_back(t);
+    EXPECT_TRUE(sinMarca.empty())
+        << "Texts of the rules that are not written whole inside N_(\"...\"):" << lista(sinMarca);
+}
+
+// An entry is used when the template has it, or when it is the speaker that begins lines of
+// dialogue ("PORTERO: "), kept for the translators to name each speaker one way.
 TEST(CatalogoIngles, CadaEntradaEsUnTextoDelJuego) {
-    const std::set<std::string> reglas = textosDeLasReglas();
-    const std::set<std::string> fuentes = literalesDeLasFuentes();
-    ASSERT_TRUE(fuentes.contains("Limpiar")) << "the sources were not read from " BRUNZO_FUENTES;
+    const std::vector<std::string_view> marcados = plantilla().originales();
     auto abreLineas = [&](std::string_view prefijo) {
         if (!prefijo.ends_with(": "))
             return false;
-        for (const std::string& t : reglas)
-            if (t.starts_with(prefijo))
+        for (std::string_view t : marcados)
+            if (t.size() > prefijo.size() && t.starts_with(prefijo))
                 return true;
         return false;
     };
     std::vector<std::string> sobran;
-    for (std::string_view original : brunzo::idioma::catalogo(Idioma::Ingles).originales()) {
-        const std::string o(original);
-        if (!reglas.contains(o) && !fuentes.contains(o) && !abreLineas(o))
-            sobran.push_back(o);
-    }
+    for (std::string_view o : brunzo::idioma::catalogo(brunzo::idioma::Idioma::Ingles).originales())
+        if (!plantilla().tiene(o) && !abreLineas(o))
+            sobran.emplace_back(o);
     EXPECT_TRUE(sobran.empty()) << "Entries of po/en.po the game no longer has:" << lista(sobran);
 }
 

@@ -4,7 +4,8 @@
 // What the window tests share: the windows opened the way the program opens them, on a clock
 // the tests move by hand and with the game window's pictures painted once per test process;
 // controls found by name and clicked through the top-level window (so stacking and hit-testing
-// are real); an ending run inside a real event loop.
+// are real); an ending run inside a real event loop; and the fixture of the tests that play in
+// the game window.
 #include "Escenas.h"
 
 #include "guion/Interprete.h"
@@ -15,6 +16,7 @@
 #include "ventanas/marco/Salida.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
@@ -139,6 +141,52 @@ inline int enBucle(const std::function<void()>& accion) {
     QTimer::singleShot(0, accion);
     return QCoreApplication::exec();
 }
+
+// The fixture of the tests that play in the game window. Before each test the program starts
+// and "Jugar" opens the game; a test may instead go on in a game window of its own, from any
+// state. Qt Test runs only the test class's own slots: its init() calls empezar() and its
+// cleanup() terminar().
+class EnElJuego : public QObject {
+  protected:
+    brunzo::Primero* primero = nullptr;
+    brunzo::Juego* juego = nullptr; // the title window's, or the test's own
+
+    void empezar() {
+        primero = arrancar();
+        juego = jugar(primero);
+        QVERIFY(juego);
+    }
+    void terminar() {
+        propio_.reset();
+        delete primero;
+        primero = nullptr;
+        juego = nullptr;
+    }
+
+    // A game window of its own, going on from `desde`, in place of the program's windows.
+    void abrir(const brunzo::Estado& desde) {
+        delete primero;
+        primero = nullptr;
+        propio_.reset(juego = abrirJuego(desde));
+    }
+    // The game going on in scene `n`, carrying `objetos`.
+    void irAEscena(int n, const std::vector<std::string>& objetos = {"5 Centimos"}) {
+        abrir(enEscena(n, objetos));
+    }
+
+    const brunzo::Partida& partida() { return juego->partida(); }
+    QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
+    QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
+    // Lets a walk run to its end on the game's clock.
+    void esperarPaseo() {
+        for (int i = 0; i < 2000 && partida().estado().reloj.activo(brunzo::Temporizador::Timer1);
+             ++i)
+            juego->avanzarReloj(brunzo::PeriodoAndar);
+    }
+
+  private:
+    std::unique_ptr<brunzo::Juego> propio_;
+};
 
 // Counts close events that reach a window: ending the program must not close windows again.
 class ContadorCierres : public QObject {

@@ -29,13 +29,8 @@
 using namespace brunzo;
 using namespace prueba;
 
-class TestAccesible : public QObject {
+class TestAccesible : public EnElJuego {
     Q_OBJECT
-    Primero* primero = nullptr;
-    Juego* juego = nullptr;
-
-    const Partida& partida() { return juego->partida(); }
-    QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
     QAccessibleInterface* de(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
     QAccessibleInterface* escena() { return de(hijo(juego, "Image1")); }
     QAccessibleInterface* cosa(const QString& nombre) {
@@ -58,29 +53,10 @@ class TestAccesible : public QObject {
         i->actionInterface()->doAction(accion);
         QCoreApplication::processEvents();
     }
-    // The game going on in scene `n`, carrying `objetos`.
-    void irAEscena(int n, const std::vector<std::string>& objetos = {"5 Centimos"}) {
-        delete primero;
-        primero = nullptr;
-        propio_.reset(juego = abrirJuego(enEscena(n, objetos)));
-    }
-    std::unique_ptr<Juego> propio_;
-    void esperarPaseo() {
-        for (int i = 0; i < 2000 && partida().estado().reloj.activo(Temporizador::Timer1); ++i)
-            juego->avanzarReloj(PeriodoAndar);
-    }
 
   private slots:
-    void init() {
-        primero = arrancar();
-        juego = jugar(primero);
-        QVERIFY(juego);
-    }
-    void cleanup() {
-        propio_.reset();
-        delete primero;
-        primero = nullptr;
-    }
+    void init() { empezar(); }
+    void cleanup() { terminar(); }
 
     // The window is a window; each of its children has a Spanish name; the characters are not
     // among them (they are things of the scene), nor the layer that only draws.

@@ -22,14 +22,8 @@ using namespace prueba;
 
 using estilo::enPixeles;
 
-class TestJuego : public QObject {
+class TestJuego : public EnElJuego {
     Q_OBJECT
-    Primero* primero = nullptr;
-    Juego* juego = nullptr;
-
-    QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
-    QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
-    const Partida& partida() { return juego->partida(); }
     // A point of the scene area, given in the scene's own twips, in window pixels.
     QPoint escena(int x, int y) {
         return enVentana(hijo(juego, "Image1"), {x / TwipsPorPixel, y / TwipsPorPixel});
@@ -45,27 +39,10 @@ class TestJuego : public QObject {
         qWarning("no hotspot %s", nombre);
         return {};
     }
-    // The game going on from `desde` instead of the one the title window opened.
-    void abrir(const Estado& desde) {
-        delete primero;
-        primero = nullptr;
-        juego = abrirJuego(desde);
-        otro_.reset(juego);
-    }
-
-    std::unique_ptr<Juego> otro_;
 
   private slots:
-    void init() {
-        primero = arrancar();
-        juego = jugar(primero);
-        QVERIFY(juego);
-    }
-    void cleanup() {
-        otro_.reset();
-        delete primero;
-        primero = nullptr;
-    }
+    void init() { empezar(); }
+    void cleanup() { terminar(); }
 
     void ventana() {
         QCOMPARE(juego->objectName(), QStringLiteral("Juego"));

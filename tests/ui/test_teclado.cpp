@@ -53,14 +53,8 @@ QString describir(const Huella& h) {
 
 } // namespace
 
-class TestTeclado : public QObject {
+class TestTeclado : public EnElJuego {
     Q_OBJECT
-    Primero* primero = nullptr;
-    Juego* juego = nullptr;
-
-    const Partida& partida() { return juego->partida(); }
-    QString texto(const char* etiqueta) { return hijo<QLabel>(juego, etiqueta)->text(); }
-    QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
     Marcas* marcas() { return juego->findChild<Marcas*>(); }
     QWidget* escena() { return hijo(juego, "Image1"); }
 
@@ -76,20 +70,13 @@ class TestTeclado : public QObject {
         repetida(juego->windowHandle(), k, tipo);
     }
 
-    // A game window of its own, going on from `desde`, with the keyboard focus where it starts.
-    void abrir(const Estado& desde) {
-        delete primero;
-        primero = nullptr;
-        propio_.reset(juego = abrirJuego(desde));
-    }
     // The game in scene `n`, carrying the coin and `lleva`.
     void irAEscena(int n, const QStringList& lleva = {}) {
         std::vector<std::string> objetos{"5 Centimos"};
         for (const QString& c : lleva)
             objetos.push_back(c.toStdString());
-        abrir(enEscena(n, objetos));
+        EnElJuego::irAEscena(n, objetos);
     }
-    std::unique_ptr<Juego> propio_;
     // The scene takes the focus by Shift+Tab from the inventory: the cursor on its last thing.
     void enfocarEscena() {
         lista("objetos")->setFocus();
@@ -103,10 +90,6 @@ class TestTeclado : public QObject {
         for (int i = 0; i < 12 && texto("muestra") != nombre; ++i)
             tecla(Qt::Key_Right);
         return texto("muestra") == nombre && escena()->hasFocus();
-    }
-    void esperarPaseo() {
-        for (int i = 0; i < 2000 && partida().estado().reloj.activo(Temporizador::Timer1); ++i)
-            juego->avanzarReloj(PeriodoAndar);
     }
     // A refusal is drawn at random: any one of them is the same answer.
     Huella huella() {
@@ -122,16 +105,12 @@ class TestTeclado : public QObject {
 
   private slots:
     void init() {
-        primero = arrancar();
-        juego = jugar(primero);
-        QVERIFY(juego);
-        QVERIFY(QTest::qWaitForWindowActive(juego));
+        empezar();
+        QVERIFY(juego && QTest::qWaitForWindowActive(juego));
     }
     void cleanup() {
         idioma::usarIdioma(idioma::Idioma::Castellano);
-        propio_.reset();
-        delete primero;
-        primero = nullptr;
+        terminar();
     }
 
     // Each verb's letter presses its button wherever the focus is, and leaves the focus there.

@@ -2,55 +2,58 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // The words of the command line: the help, the version and the mistakes it answers.
+#include "idioma/Marca.h"
+
 #include <string_view>
 
 namespace brunzo::textos::ayuda {
 
 inline constexpr std::string_view descripcion =
-    "El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
-    "Sin opciones, empieza el juego.";
-inline constexpr std::string_view uso = "Uso: %1 [opciones]\n"; // %1: the program
-inline constexpr std::string_view opciones = "\nOpciones:\n";
-inline constexpr std::string_view muestraAyuda = "Muestra esta ayuda y sale.";
-inline constexpr std::string_view muestraVersion = "Muestra la versión y sale.";
+    N_("El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
+       "Sin opciones, empieza el juego.");
+inline constexpr std::string_view uso = N_("Uso: %1 [opciones]\n"); // %1: the program
+inline constexpr std::string_view opciones = N_("\nOpciones:\n");
+inline constexpr std::string_view muestraAyuda = N_("Muestra esta ayuda y sale.");
+inline constexpr std::string_view muestraVersion = N_("Muestra la versión y sale.");
 inline constexpr std::string_view escala =
-    "Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).";
-inline constexpr std::string_view pantallaCompleta = "Juega a pantalla completa.";
+    N_("Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).");
+inline constexpr std::string_view pantallaCompleta = N_("Juega a pantalla completa.");
 inline constexpr std::string_view idioma =
-    "Juega en castellano (es) o en inglés (en); sin ella, en el idioma del escritorio.";
-inline constexpr std::string_view silencio = "Empieza sin sonido; la S lo enciende.";
-inline constexpr std::string_view volumen = "Pone el volumen en N, de 0 a 100 (sin decirlo, 80).";
+    N_("Juega en castellano (es) o en inglés (en); sin ella, en el idioma del escritorio.");
+inline constexpr std::string_view silencio = N_("Empieza sin sonido; la S lo enciende.");
+inline constexpr std::string_view volumen =
+    N_("Pone el volumen en N, de 0 a 100 (sin decirlo, 80).");
 // The keys: after the options in --help, and alone in the box that F1 opens in every window.
 inline constexpr std::string_view teclas =
-    "Teclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
-    "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
-    "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
-    "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
-    "pantalla completa.\n"
-    "S apaga o enciende el sonido; '+' y '-', sin Ctrl, lo suben o lo bajan.\n"
-    "Ctrl + Q sale del juego; F1 muestra estas teclas.\n";
-inline constexpr std::string_view tituloTeclas = "Teclas"; // the title of F1's box
+    N_("Teclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
+       "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
+       "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
+       "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
+       "pantalla completa.\n"
+       "S apaga o enciende el sonido; '+' y '-', sin Ctrl, lo suben o lo bajan.\n"
+       "Ctrl + Q sale del juego; F1 muestra estas teclas.\n");
+inline constexpr std::string_view tituloTeclas = N_("Teclas"); // the title of F1's box
 inline constexpr std::string_view otrasOpciones =
-    "\nTambién valen las opciones de Qt, como -platform o -style;\n"
-    "las explica la página de manual brunzo(6).\n";
+    N_("\nTambién valen las opciones de Qt, como -platform o -style;\n"
+       "las explica la página de manual brunzo(6).\n");
 inline constexpr std::string_view licencia =
-    "\nCopyright (C) 2026 Brunzo Producciones\n"
-    "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
-    "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
-    "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
+    N_("\nCopyright (C) 2026 Brunzo Producciones\n"
+       "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+       "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
+       "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n");
 
 // Mistakes: %1 is the program, %2 what is wrong.
-inline constexpr std::string_view prueba = "%1: %2 Prueba «%1 --help».\n";
-inline constexpr std::string_view noConozco = "no conozco la opción «%1».";
-inline constexpr std::string_view faltaValor = "falta el valor de «%1».";
-inline constexpr std::string_view sinValor = "la opción «%1» no lleva valor.";
-inline constexpr std::string_view sobra = "sobra «%1».";
-inline constexpr std::string_view noVale = "«%1» no vale, tiene que ser un número del 1 al 4.";
-inline constexpr std::string_view noValeIdioma = "«%1» no vale, tiene que ser es o en.";
+inline constexpr std::string_view prueba = N_("%1: %2 Prueba «%1 --help».\n");
+inline constexpr std::string_view noConozco = N_("no conozco la opción «%1».");
+inline constexpr std::string_view faltaValor = N_("falta el valor de «%1».");
+inline constexpr std::string_view sinValor = N_("la opción «%1» no lleva valor.");
+inline constexpr std::string_view sobra = N_("sobra «%1».");
+inline constexpr std::string_view noVale = N_("«%1» no vale, tiene que ser un número del 1 al 4.");
+inline constexpr std::string_view noValeIdioma = N_("«%1» no vale, tiene que ser es o en.");
 // The one line of a game that plays on without sound; the device's own words follow in brackets.
-inline constexpr std::string_view sinSonido = "sin sonido";
-inline constexpr std::string_view sinDispositivo = "no hay dispositivo";
+inline constexpr std::string_view sinSonido = N_("sin sonido");
+inline constexpr std::string_view sinDispositivo = N_("no hay dispositivo");
 inline constexpr std::string_view noValeVolumen =
-    "«%1» no vale, tiene que ser un número entero del 0 al 100.";
+    N_("«%1» no vale, tiene que ser un número entero del 0 al 100.");
 
 } // namespace brunzo::textos::ayuda

@@ -9,8 +9,9 @@
 //   CHUCHO ASQUEROSO"); it starts with "MIRAR ", "COGER ", "USAR ", "IR A " or "HABLAR CON ".
 // - condition: siempre() or a test of story flags, of ventas, or of the dog's picture. Entries
 //   with a condition come before their unconditioned twin: the first whose condition holds runs.
-// - actions, in order: limpiar(), linea("..."), agregar("Item"), quitar("Item"),
-//   marcar(Bandera::X), venta(), cambiar(scene, left, top, standing frame), fin().
+// - actions, in order: limpiar(), linea(N_("...")), agregar(N_("Item")), quitar("Item"),
+//   marcar(Bandera::X), venta(), cambiar(scene, left, top, standing frame), fin(). What the
+//   player reads is marked N_ (idioma/Marca.h) and written whole, for the translators.
 //
 // Every entry starts with limpiar() before its first line, so the reply list only ever shows
 // the last command's answer.

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 // The lines valid everywhere, the street and the alley.
 #include "guion/Guion.h"
-#include "guion/Nombres.h"
+#include "idioma/Marca.h"
 
 namespace brunzo {
 
@@ -14,39 +14,39 @@ const Tabla& guionTodas() {
     static const Tabla tabla{
         {"MIRAR 5 CENTIMOS", siempre(), {
             limpiar(),
-            linea("Es todo el dinero que tengo para pasar el mes..."),
+            linea(N_("Es todo el dinero que tengo para pasar el mes...")),
         }},
         {"MIRAR ENTRADA", siempre(), {
             limpiar(),
-            linea("¡Hostia, una entrada para el concierto de " + nombres::banda + "!"),
+            linea(N_("¡Hostia, una entrada para el concierto de Los Mojones Atómicos!")),
         }},
         {"MIRAR MUESTRA", siempre(), {
             limpiar(),
-            linea("Es una muestra de '" + nombres::producto + "'. Dicen que hace milagros ahí abajo..."),
+            linea(N_("Es una muestra de 'Chupamax 3000'. Dicen que hace milagros ahí abajo...")),
         }},
         {"MIRAR 20 EUROS", siempre(), {
             limpiar(),
-            linea("¡Son 20 Euros!."),
+            linea(N_("¡Son 20 Euros!.")),
         }},
         {"MIRAR 10 EUROS", siempre(), {
             limpiar(),
-            linea("¡Son 10 Euros!."),
+            linea(N_("¡Son 10 Euros!.")),
         }},
         {"MIRAR DESTORNILLADOR", siempre(), {
             limpiar(),
-            linea("Lo encontré en el contenedor. Es increíble la de cosas que tira la gente a la basura."),
+            linea(N_("Lo encontré en el contenedor. Es increíble la de cosas que tira la gente a la basura.")),
         }},
         {"MIRAR VASO", siempre(), {
             limpiar(),
-            linea("Me lo encontré en el contenedor de basura."),
+            linea(N_("Me lo encontré en el contenedor de basura.")),
         }},
         {"MIRAR TORNILLO", siempre(), {
             limpiar(),
-            linea("Menudo pedazo de tornillo. Los que sujetan las farolas al suelo son de los gordos."),
+            linea(N_("Menudo pedazo de tornillo. Los que sujetan las farolas al suelo son de los gordos.")),
         }},
         {"MIRAR VASO MEAO", siempre(), {
             limpiar(),
-            linea("¡BAG!, que mal debe saber esto..."),
+            linea(N_("¡BAG!, que mal debe saber esto...")),
         }},
     };
     return tabla;
@@ -57,21 +57,21 @@ const Tabla& guionUno() {
     static const Tabla tabla{
         {"MIRAR FAROLA", siempre(), {
             limpiar(),
-            linea("Esta farola está muy doblada..."),
+            linea(N_("Esta farola está muy doblada...")),
         }},
         {"USAR DESTORNILLADOR CON FAROLA", si(Bandera::TornilloSacado), {
             limpiar(),
-            linea("Si saco otro tornillo, se cae la farola, ¡seguro!."),
+            linea(N_("Si saco otro tornillo, se cae la farola, ¡seguro!.")),
         }},
         {"USAR DESTORNILLADOR CON FAROLA", siempre(), {
             limpiar(),
-            linea("He sacado uno de los tornillos que sujetan la farola. Me lo guardo de recuerdo."),
-            agregar("Tornillo"),
+            linea(N_("He sacado uno de los tornillos que sujetan la farola. Me lo guardo de recuerdo.")),
+            agregar(N_("Tornillo")),
             marcar(Bandera::TornilloSacado),
         }},
         {"MIRAR CALLEJON", siempre(), {
             limpiar(),
-            linea("Muy bonito."),
+            linea(N_("Muy bonito.")),
         }},
         {"IR A CALLEJON", siempre(), {
             limpiar(),
@@ -86,7 +86,7 @@ const Tabla& guionDos() {
     static const Tabla tabla{
         {"MIRAR CIUDAD", siempre(), {
             limpiar(),
-            linea("Muy bonito."),
+            linea(N_("Muy bonito.")),
         }},
         {"IR A CIUDAD", siempre(), {
             limpiar(),
@@ -94,38 +94,38 @@ const Tabla& guionDos() {
         }},
         {"HABLAR CON CHUCHO ASQUEROSO", siempre(), {
             limpiar(),
-            linea("Hola, chucho sarnoso. ¿Tienes hambre? Pues te jodes y te aguantas, como yo."),
-            linea("Anda, mira, este bicho no para de mear..."),
+            linea(N_("Hola, chucho sarnoso. ¿Tienes hambre? Pues te jodes y te aguantas, como yo.")),
+            linea(N_("Anda, mira, este bicho no para de mear...")),
         }},
         {"MIRAR CHUCHO ASQUEROSO", siempre(), {
             limpiar(),
-            linea("Tine pinta de estar muerto de hambre."),
-            linea("Mejor no lo acaricio, no vaya a ser que me arranque la mano de un bocado."),
+            linea(N_("Tine pinta de estar muerto de hambre.")),
+            linea(N_("Mejor no lo acaricio, no vaya a ser que me arranque la mano de un bocado.")),
         }},
         {"MIRAR CONTENEDOR", siempre(), {
             limpiar(),
-            linea("Cuánta mierda... ¡Anda, un destornillador medio roto! Igual me sirve, me lo llevo."),
-            agregar("Destornillador"),
+            linea(N_("Cuánta mierda... ¡Anda, un destornillador medio roto! Igual me sirve, me lo llevo.")),
+            agregar(N_("Destornillador")),
         }},
         {"USAR VASO CON CHUCHO ASQUEROSO", siPerroMeando(), {
             limpiar(),
-            linea("¡Bien! Ya tengo el vaso lleno de meados de chucho."),
+            linea(N_("¡Bien! Ya tengo el vaso lleno de meados de chucho.")),
             quitar("Vaso"),
-            agregar("Vaso Meao"),
+            agregar(N_("Vaso Meao")),
         }},
         {"USAR VASO CON CHUCHO ASQUEROSO", siempre(), {
             limpiar(),
-            linea("Ahora no está meando..."),
+            linea(N_("Ahora no está meando...")),
         }},
         {"COGER CONTENEDOR", si(Bandera::VasoCogido), {
             limpiar(),
-            linea("No necesito más vasos."),
+            linea(N_("No necesito más vasos.")),
         }},
         {"COGER CONTENEDOR", siempre(), {
             limpiar(),
-            linea("A ver qué pasa si meto la mano... Puaj, solo un vaso de plástico. Vaya mierda."),
-            linea("Bien, más vale algo que nada."),
-            agregar("Vaso"),
+            linea(N_("A ver qué pasa si meto la mano... Puaj, solo un vaso de plástico. Vaya mierda.")),
+            linea(N_("Bien, más vale algo que nada.")),
+            agregar(N_("Vaso")),
             marcar(Bandera::VasoCogido),
         }},
         {"IR A EDIFICIOS", siempre(), {
@@ -134,7 +134,7 @@ const Tabla& guionDos() {
         }},
         {"MIRAR EDIFICIOS", siempre(), {
             limpiar(),
-            linea("Muy bonito."),
+            linea(N_("Muy bonito.")),
         }},
     };
     return tabla;

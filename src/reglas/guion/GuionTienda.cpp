@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 // The underwear shop and the vendor's street; the winning conversation.
 #include "guion/Guion.h"
-#include "guion/Nombres.h"
+#include "idioma/Marca.h"
 
 #include <initializer_list>
 
@@ -24,10 +24,10 @@ std::vector<Accion> juntar(std::initializer_list<std::vector<Accion>> partes) {
 const std::vector<Accion>& preguntaDelVendedor() {
     using namespace guion;
     static const std::vector<Accion> lineas{
-        linea("TÍO BRUNZO: ¿Me das una muestra?"),
-        linea("VENDEDOR: Te doy una si me aciertas una pregunta, ¿vale?"),
-        linea("TÍO BRUNZO: Ok, empieza..."),
-        linea("VENDEDOR: ¿Qué gran marca de aspiradoras se unió a mí para crear '" + nombres::producto + "'?"),
+        linea(N_("TÍO BRUNZO: ¿Me das una muestra?")),
+        linea(N_("VENDEDOR: Te doy una si me aciertas una pregunta, ¿vale?")),
+        linea(N_("TÍO BRUNZO: Ok, empieza...")),
+        linea(N_("VENDEDOR: ¿Qué gran marca de aspiradoras se unió a mí para crear 'Chupamax 3000'?")),
     };
     return lineas;
 }
@@ -45,11 +45,11 @@ const Tabla& guionSiete() {
         }},
         {"MIRAR ROPA INTERIOR", siempre(), {
             limpiar(),
-            linea("¡¡CALZONCILLOS LIMPIOS!!, y más cosas, claro..."),
+            linea(N_("¡¡CALZONCILLOS LIMPIOS!!, y más cosas, claro...")),
         }},
         {"MIRAR TENDERO", siempre(), {
             limpiar(),
-            linea("¡Qué feo es el jodío! Es uno de los luchadores del '" + nombres::videojuego + "', ese juego cutre."),
+            linea(N_("¡Qué feo es el jodío! Es uno de los luchadores del 'Strit Fáiter', ese juego cutre.")),
         }},
         {"HABLAR CON TENDERO", siVentas(2), {
             limpiar(),
@@ -57,29 +57,29 @@ const Tabla& guionSiete() {
         }},
         {"HABLAR CON TENDERO", siempre(), {
             limpiar(),
-            linea("TÍO BRUNZO: Hola, soy el Tío Brunzo."),
-            linea("TENDERO: ¿Querías algo?"),
-            linea("TÍO BRUNZO: Unos calzoncillos nuevos, que los que llevo están más cagados que el palo de un gallinero."),
-            linea("TENDERO: ¿Qué clase de calzoncillos?"),
-            linea("TÍO BRUNZO: Pues unos calzoncillos normales, de los que tiene todo el mundo."),
-            linea("TENDERO: Tenemos tres marcas: '" + nombres::calzoncillosFinos + "', '" + nombres::calzoncillosBastos + "' y los de peluche de '" + nombres::calzoncillosPeluche + "'."),
-            linea("TÍO BRUNZO: ¿cual es más barato?"),
-            linea("TENDERO: Los de peluche de '" + nombres::calzoncillosPeluche + "', y cuestan 30 €."),
-            linea("TÍO BRUNZO: ¿¡30 € por unos calzoncillos!? Eso es un pastón."),
-            linea("TENDERO: Pues ven cuando tengas 30 €."),
-            linea("TÍO BRUNZO: ¡Mierda!"),
+            linea(N_("TÍO BRUNZO: Hola, soy el Tío Brunzo.")),
+            linea(N_("TENDERO: ¿Querías algo?")),
+            linea(N_("TÍO BRUNZO: Unos calzoncillos nuevos, que los que llevo están más cagados que el palo de un gallinero.")),
+            linea(N_("TENDERO: ¿Qué clase de calzoncillos?")),
+            linea(N_("TÍO BRUNZO: Pues unos calzoncillos normales, de los que tiene todo el mundo.")),
+            linea(N_("TENDERO: Tenemos tres marcas: 'Calvin Clon', 'Cagarrín' y los de peluche de 'Peluchín'.")),
+            linea(N_("TÍO BRUNZO: ¿cual es más barato?")),
+            linea(N_("TENDERO: Los de peluche de 'Peluchín', y cuestan 30 €.")),
+            linea(N_("TÍO BRUNZO: ¿¡30 € por unos calzoncillos!? Eso es un pastón.")),
+            linea(N_("TENDERO: Pues ven cuando tengas 30 €.")),
+            linea(N_("TÍO BRUNZO: ¡Mierda!")),
         }},
         {"COGER ROPA INTERIOR", siempre(), {
             limpiar(),
-            linea("Tendría que pagarlo antes, ¿no crees?."),
+            linea(N_("Tendría que pagarlo antes, ¿no crees?.")),
         }},
         {"MIRAR ROPA", siempre(), {
             limpiar(),
-            linea("Esa tipo de ropa no me vale ahora..."),
+            linea(N_("Esa tipo de ropa no me vale ahora...")),
         }},
         {"MIRAR PUERTA", siempre(), {
             limpiar(),
-            linea("Mmm... Una puerta..."),
+            linea(N_("Mmm... Una puerta...")),
         }},
     };
     return tabla;
@@ -94,44 +94,44 @@ const Tabla& guionOcho() {
         }},
         {"MIRAR VENDEDOR", siempre(), {
             limpiar(),
-            linea("¡Coño! ¡Pero si este tío va por la calle enseñando la chorra!"),
+            linea(N_("¡Coño! ¡Pero si este tío va por la calle enseñando la chorra!")),
         }},
         {"HABLAR CON VENDEDOR", si(Bandera::MuestraVendida), {
             limpiar(),
-            linea("Mejor no."),
+            linea(N_("Mejor no.")),
         }},
         {"HABLAR CON VENDEDOR", si(Bandera::MarcaLeida), juntar({
             {limpiar()},
             preguntaDelVendedor(),
             {
-                linea("TÍO BRUNZO: Mmm... Las aspiradoras '" + nombres::aspiradoras + "', ¿no?"),
-                linea("VENDEDOR: ¡Enhorabuena! Has ganado una muestra de '" + nombres::producto + "'."),
-                linea("TÍO BRUNZO: Je, je... Ha sido demasiado fácil."),
-                agregar("Muestra"),
+                linea(N_("TÍO BRUNZO: Mmm... Las aspiradoras 'Succionator', ¿no?")),
+                linea(N_("VENDEDOR: ¡Enhorabuena! Has ganado una muestra de 'Chupamax 3000'.")),
+                linea(N_("TÍO BRUNZO: Je, je... Ha sido demasiado fácil.")),
+                agregar(N_("Muestra")),
             },
         })},
         {"HABLAR CON VENDEDOR", siempre(), juntar({
             {
                 limpiar(),
-                linea("TÍO BRUNZO: Soy el Tío Brunzo. ¿Se puede saber por qué vas enseñando el pito, guarro?"),
-                linea("VENDEDOR: Regalo muestras de '" + nombres::producto + "', y mi paquete es la prueba de que funciona."),
-                linea("TÍO BRUNZO: ¿Tú no eras el luchador ese del '" + nombres::videojuego + " 2'?"),
-                linea("VENDEDOR: No sé de qué hablas. Soy vendedor de toda la vida y ahora vendo el fabuloso '" + nombres::producto + "'."),
+                linea(N_("TÍO BRUNZO: Soy el Tío Brunzo. ¿Se puede saber por qué vas enseñando el pito, guarro?")),
+                linea(N_("VENDEDOR: Regalo muestras de 'Chupamax 3000', y mi paquete es la prueba de que funciona.")),
+                linea(N_("TÍO BRUNZO: ¿Tú no eras el luchador ese del 'Strit Fáiter 2'?")),
+                linea(N_("VENDEDOR: No sé de qué hablas. Soy vendedor de toda la vida y ahora vendo el fabuloso 'Chupamax 3000'.")),
             },
             preguntaDelVendedor(),
             {
-                linea("TÍO BRUNZO: Vaya, pues... ni idea."),
-                linea("VENDEDOR: Pues entonces no hay '" + nombres::producto + "' para ti."),
-                linea("TÍO BRUNZO: ¡Me cago en la leche! Ya volveré cuando lo sepa."),
+                linea(N_("TÍO BRUNZO: Vaya, pues... ni idea.")),
+                linea(N_("VENDEDOR: Pues entonces no hay 'Chupamax 3000' para ti.")),
+                linea(N_("TÍO BRUNZO: ¡Me cago en la leche! Ya volveré cuando lo sepa.")),
             },
         })},
         {"MIRAR MUESTRAS", siempre(), {
             limpiar(),
-            linea("Son muestras de un producto: '" + nombres::producto + "'."),
+            linea(N_("Son muestras de un producto: 'Chupamax 3000'.")),
         }},
         {"COGER MUESTRAS", siempre(), {
             limpiar(),
-            linea("No creo que el vendedor me las de por las buenas..."),
+            linea(N_("No creo que el vendedor me las de por las buenas...")),
         }},
     };
     return tabla;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #include "guion/Personajes.h"
+#include "idioma/Marca.h"
 
 #include <array>
 
@@ -10,12 +11,12 @@ namespace {
 
 // image, name, walk target, picture
 constexpr std::array<FichaPersonaje, NumeroDePersonajes> fichas{{
-    {Personaje::Morgaz, "Don Morgaz", 6020, Dibujo::Morgaz},
-    {Personaje::Negro, "Negro", 6020, Dibujo::Negro},
-    {Personaje::OtroTio, "Portero", 6020, Dibujo::OtroTio},
-    {Personaje::Perro, "Chucho Asqueroso", 5400, Dibujo::Chucho1},
-    {Personaje::Tendero, "Tendero", 6020, Dibujo::Tendero},
-    {Personaje::Vendedor, "Vendedor", 6020, Dibujo::Vendedor},
+    {Personaje::Morgaz, N_("Don Morgaz"), 6020, Dibujo::Morgaz},
+    {Personaje::Negro, N_("Negro"), 6020, Dibujo::Negro},
+    {Personaje::OtroTio, N_("Portero"), 6020, Dibujo::OtroTio},
+    {Personaje::Perro, N_("Chucho Asqueroso"), 5400, Dibujo::Chucho1},
+    {Personaje::Tendero, N_("Tendero"), 6020, Dibujo::Tendero},
+    {Personaje::Vendedor, N_("Vendedor"), 6020, Dibujo::Vendedor},
 }};
 
 } // namespace

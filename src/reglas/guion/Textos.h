@@ -7,6 +7,7 @@
 // Escenas.cpp and of the characters in Personajes.cpp.
 #include "estado/Estado.h"
 #include "guion/Nombres.h"
+#include "idioma/Marca.h"
 
 #include <array>
 #include <string>
@@ -15,14 +16,14 @@
 namespace brunzo::textos {
 
 // What each verb writes into the sentence line, and its button's caption.
-inline constexpr std::array<std::string_view, 5> prefijos{"Mirar ", "Coger ", "Usar ", "Ir a ",
-                                                          "Hablar con "};
-inline constexpr std::array<std::string_view, 5> botonesDeVerbo{"Mirar", "Coger", "Usar", "Ir a",
-                                                                "Hablar"};
+inline constexpr std::array<std::string_view, 5> prefijos{N_("Mirar "), N_("Coger "), N_("Usar "),
+                                                          N_("Ir a "), N_("Hablar con ")};
+inline constexpr std::array<std::string_view, 5> botonesDeVerbo{
+    N_("Mirar"), N_("Coger"), N_("Usar"), N_("Ir a"), N_("Hablar")};
 // What the verbs' buttons are to an assistive tool.
-inline constexpr std::array<std::string_view, 5> verbosAccesibles{"Mirar", "Coger", "Usar", "Ir a",
-                                                                  "Hablar con"};
-inline constexpr std::string_view con = " con ";
+inline constexpr std::array<std::string_view, 5> verbosAccesibles{
+    N_("Mirar"), N_("Coger"), N_("Usar"), N_("Ir a"), N_("Hablar con")};
+inline constexpr std::string_view con = N_(" con ");
 
 inline std::string_view prefijo(Verbo v) { return prefijos[static_cast<std::size_t>(v)]; }
 
@@ -44,72 +45,72 @@ inline std::string textoFrase(const Frase& f,
 
 // One of these answers a sentence that no entry of the script knows.
 inline constexpr std::array<std::string_view, 5> negativas{
-    "Eso no vale.",
-    "Vaya idea más tonta.",
-    "Esa clase de chorradas no sirven",
-    "No pienso hacer esa clase de chorradas.",
-    "Esas ideas no conducen a ningún sitio.",
+    N_("Eso no vale."),
+    N_("Vaya idea más tonta."),
+    N_("Esa clase de chorradas no sirven"),
+    N_("No pienso hacer esa clase de chorradas."),
+    N_("Esas ideas no conducen a ningún sitio."),
 };
 
 // What the protagonist carries when the game starts.
-inline constexpr std::string_view primerObjeto = "5 Centimos";
+inline constexpr std::string_view primerObjeto = N_("5 Centimos");
 
 // Taking an item that is already carried.
-inline constexpr std::string_view yaLoTengo = "Mejor no.";
+inline constexpr std::string_view yaLoTengo = N_("Mejor no.");
 
 // What the dog does while it shows its second pose, for those who cannot see it.
-inline constexpr std::string_view perroMeando = "Está meando";
+inline constexpr std::string_view perroMeando = N_("Está meando");
 
 // --- the title window ---
-inline constexpr std::string_view tituloPrimero = "El Tío Brunzo";
-inline constexpr std::string_view rotuloPrimero = "\" EL TÍO BRUNZO \"";
-inline constexpr std::string_view portada = "Portada";
-inline constexpr std::string_view jugar = "Jugar";
-inline constexpr std::string_view historia = "Historia";
-inline constexpr std::string_view salir = "Salir";
+inline constexpr std::string_view tituloPrimero = N_("El Tío Brunzo");
+inline constexpr std::string_view rotuloPrimero = N_("\" EL TÍO BRUNZO \"");
+inline constexpr std::string_view portada = N_("Portada");
+inline constexpr std::string_view jugar = N_("Jugar");
+inline constexpr std::string_view historia = N_("Historia");
+inline constexpr std::string_view salir = N_("Salir");
 inline constexpr std::string_view textoHistoria =
-    "Eres un vagabundo sin un céntimo en el bolsillo y te acabas de cagar encima. Ahora el culo "
-    "te pica como si te hubieras sentado en un hormiguero. Para acabar con este sufrimiento "
-    "tendrás que reunir, como sea, el dinero para unos calzoncillos nuevos. ¿Estás preparado "
-    "para la aventura?.";
+    N_("Eres un vagabundo sin un céntimo en el bolsillo y te acabas de cagar encima. Ahora el culo "
+       "te pica como si te hubieras sentado en un hormiguero. Para acabar con este sufrimiento "
+       "tendrás que reunir, como sea, el dinero para unos calzoncillos nuevos. ¿Estás preparado "
+       "para la aventura?.");
 
 // --- the game window ---
-inline constexpr std::string_view tituloJuego = "El tío Brunzo";
-inline constexpr std::string_view escena = "Escena"; // the scene area before it shows a place
-inline constexpr std::string_view bajoElRaton = "Lo que hay bajo el ratón";
-inline constexpr std::string_view frase = "Frase";
+inline constexpr std::string_view tituloJuego = N_("El tío Brunzo");
+inline constexpr std::string_view escena = N_("Escena"); // the scene area before it shows a place
+inline constexpr std::string_view bajoElRaton = N_("Lo que hay bajo el ratón");
+inline constexpr std::string_view frase = N_("Frase");
 inline constexpr std::string_view creditos =
-    "Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene.";
-inline constexpr std::string_view web = "www.tiobrunzo.example";
-inline constexpr std::string_view rotuloJuego = "El tío Brunzo";
-inline constexpr std::string_view protagonista = "Tío Brunzo";
-inline constexpr std::string_view inventario = "Inventario";
-inline constexpr std::string_view respuestas = "Respuestas";
-inline constexpr std::string_view limpiarBoton = "Limpiar";
-inline constexpr std::string_view menu = "Menú";
+    N_("Guion, dibujos y pedos: Brunzo Producciones, con muy poca higiene.");
+inline constexpr std::string_view web = N_("www.tiobrunzo.example");
+inline constexpr std::string_view rotuloJuego = N_("El tío Brunzo");
+inline constexpr std::string_view protagonista = N_("Tío Brunzo");
+inline constexpr std::string_view inventario = N_("Inventario");
+inline constexpr std::string_view respuestas = N_("Respuestas");
+inline constexpr std::string_view limpiarBoton = N_("Limpiar");
+inline constexpr std::string_view menu = N_("Menú");
 // What a key does, told to an assistive tool; %1 is the key.
-inline constexpr std::string_view tecla = "Tecla %1";
-inline constexpr std::string_view teclasLimpiar = "Tecla Retroceso o Supr";
+inline constexpr std::string_view tecla = N_("Tecla %1");
+inline constexpr std::string_view teclasLimpiar = N_("Tecla Retroceso o Supr");
 // Told for each item that enters the inventory; %1 is its name.
-inline constexpr std::string_view nuevoEnInventario = "Nuevo en el inventario: %1";
+inline constexpr std::string_view nuevoEnInventario = N_("Nuevo en el inventario: %1");
 // Told when the sound is turned off or on, in any window.
-inline constexpr std::string_view sonidoApagado = "Sonido apagado";
-inline constexpr std::string_view sonidoEncendido = "Sonido encendido";
+inline constexpr std::string_view sonidoApagado = N_("Sonido apagado");
+inline constexpr std::string_view sonidoEncendido = N_("Sonido encendido");
 // The hidden status bar whose notices a screen reader speaks as they come.
-inline constexpr std::string_view avisos = "Avisos";
+inline constexpr std::string_view avisos = N_("Avisos");
 
 // --- the end window ---
-inline constexpr std::string_view tituloFin = "Fin del Juego";
-inline constexpr std::string_view figuraFin = "El Tío Brunzo";
-inline constexpr std::string_view enhorabuena = "¡Enhorabuena!. Te has pasado el juego";
-inline constexpr std::string_view rotuloFin = "FIN";
-inline constexpr std::string_view fin = "Fin";
-inline constexpr std::string_view finAccesible = "Fin del juego";
+inline constexpr std::string_view tituloFin = N_("Fin del Juego");
+inline constexpr std::string_view figuraFin = N_("El Tío Brunzo");
+inline constexpr std::string_view enhorabuena = N_("¡Enhorabuena!. Te has pasado el juego");
+inline constexpr std::string_view rotuloFin = N_("FIN");
+inline constexpr std::string_view fin = N_("Fin");
+inline constexpr std::string_view finAccesible = N_("Fin del juego");
 // The ending; %1 is the brand of the underpants.
 inline constexpr std::string_view finalDelJuego =
-    "Has reunido los 30 euros y te has comprado unos calzoncillos de peluche marca %1. Ahora el "
-    "Tío Brunzo puede tirarse pedos en paz sin que su culo sufra con los viejos calzoncillos "
-    "cagados (vaya chorrada de final, ¿no?).";
+    N_("Has reunido los 30 euros y te has comprado unos calzoncillos de peluche marca %1. Ahora el "
+       "Tío Brunzo puede tirarse pedos en paz sin que su culo sufra con los viejos calzoncillos "
+       "cagados (vaya chorrada de final, ¿no?).");
 inline std::string textoFinal() {
     constexpr std::size_t marca = finalDelJuego.find("%1");
     return std::string(finalDelJuego.substr(0, marca)) + nombres::calzoncillosPeluche +
