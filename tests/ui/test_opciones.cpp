@@ -38,7 +38,7 @@ class TestOpciones : public QObject {
         QTest::addColumn<QStringList>("enSalida");
         QTest::addColumn<QStringList>("enErrores");
 
-        const QStringList ayuda{"Uso: brunzo [opciones]\n",
+        const QStringList ayuda{"Uso: brunzo [OPCIÓN]...\n",
                                 "Opciones:",
                                 "-h, --help",
                                 "-v, --version",
@@ -73,7 +73,7 @@ class TestOpciones : public QObject {
         QTest::newRow("unknown after help")
             << QStringList{"--help", "--nada"} << 2 << QStringList{} << QStringList{"«--nada»"};
         QTest::newRow("value missing") << QStringList{"--escala"} << 2 << QStringList{}
-                                       << QStringList{"falta el valor de «--escala»"};
+                                       << QStringList{"la opción «--escala» requiere un argumento"};
         // The size takes a point or a comma, in any locale; anything else is refused.
         QTest::newRow("size with a point")
             << QStringList{"--escala", "1.5"} << -1 << QStringList{} << QStringList{};
@@ -88,9 +88,12 @@ class TestOpciones : public QObject {
         QTest::newRow("volume not whole")
             << QStringList{"--volumen=5.5"} << 2 << QStringList{} << QStringList{"«5.5»"};
         QTest::newRow("volume missing") << QStringList{"--volumen"} << 2 << QStringList{}
-                                        << QStringList{"falta el valor de «--volumen»"};
-        QTest::newRow("value to a switch") << QStringList{"--version=2"} << 2 << QStringList{}
-                                           << QStringList{"«--version»", "no lleva valor"};
+                                        << QStringList{"la opción «--volumen» requiere un argumento"};
+        QTest::newRow("value to a switch")
+            << QStringList{"--version=2"} << 2 << QStringList{}
+            << QStringList{"brunzo: la opción «--version» no admite ningún argumento. Prueba"};
+        QTest::newRow("value to --help") << QStringList{"--help=x"} << 2 << QStringList{}
+                                         << QStringList{"la opción «--help» no admite ningún argumento"};
         QTest::newRow("options after --")
             << QStringList{"--", "--help"} << 2 << QStringList{} << QStringList{"«--help»"};
         QTest::newRow("stray argument") << QStringList{"partida"} << 2 << QStringList{}
@@ -142,14 +145,22 @@ class TestOpciones : public QObject {
         QTest::addColumn<QStringList>("enSalida");
         QTest::addColumn<QStringList>("enErrores");
 
-        const QStringList ayudaEs{"Uso: brunzo [opciones]\n", "\nOpciones:\n", "--idioma <es|en>",
+        // The first line of each says what the manual page's NAME line says.
+        const QStringList ayudaEs{"Uso: brunzo [OPCIÓN]...\n",
+                                  "El Tío Brunzo, una aventura gráfica gamberra.\n",
+                                  "\nOpciones:\n",
+                                  "--idioma <es|en>",
+                                  "(predeterminado: 80)",
                                   "Teclas: M, C, U, I, H eligen el verbo"};
-        const QStringList ayudaEn{"Usage: brunzo [options]\n",
+        const QStringList ayudaEn{"Usage: brunzo [OPTION]...\n",
+                                  "El Tío Brunzo, a crude and comic point-and-click adventure.\n",
                                   "\nOptions:\n",
                                   "--idioma <es|en>",
-                                  "Play in Spanish (es) or in English (en)",
+                                  "play in Spanish or in English (default: the",
+                                  "(default: 80)",
+                                  "(1.5 or 1,5: 150%)",
                                   "Keys: L, P, U, W, T choose the verb",
-                                  "Draws the game N times bigger"};
+                                  "draw the game N times larger"};
         const QStringList nada;
         QTest::newRow("no locale") << "" << nada << -1 << false << nada << nada;
         QTest::newRow("C") << "C" << nada << -1 << false << nada << nada;
@@ -171,15 +182,26 @@ class TestOpciones : public QObject {
             << QStringList{"GPLv3+: GNU GPL version 3 or later", "NO WARRANTY"} << nada;
         QTest::newRow("wrong value")
             << "" << QStringList{"--idioma", "fr"} << 2 << false << nada
-            << QStringList{"--idioma: «fr» no vale, tiene que ser es o en.", "brunzo --help"};
+            << QStringList{"argumento «fr» no válido para «--idioma»: tiene que ser es o en.",
+                           "brunzo --help"};
         QTest::newRow("wrong value, English locale")
             << "en_US.UTF-8" << QStringList{"--idioma", "EN"} << 2 << true << nada
-            << QStringList{"--idioma: 'EN' won't do, it has to be es or en.", "brunzo --help"};
+            << QStringList{"brunzo: invalid argument 'EN' for '--idioma': it must be es or en. "
+                           "Try 'brunzo --help' for more information.\n"};
         QTest::newRow("value missing") << "" << QStringList{"--idioma"} << 2 << false << nada
-                                       << QStringList{"falta el valor de «--idioma»"};
+                                       << QStringList{"la opción «--idioma» requiere un argumento"};
+        QTest::newRow("value missing, English")
+            << "" << QStringList{"--idioma=en", "--volumen"} << 2 << true << nada
+            << QStringList{"option '--volumen' requires an argument"};
+        QTest::newRow("value to --help, English")
+            << "en_GB.UTF-8" << QStringList{"--help=x"} << 2 << true << nada
+            << QStringList{"option '--help' doesn't allow an argument"};
+        QTest::newRow("stray argument, English") << "en_GB.UTF-8" << QStringList{"partida"} << 2
+                                                 << true << nada
+                                                 << QStringList{"extra operand 'partida'"};
         QTest::newRow("a mistake in the language asked")
             << "" << QStringList{"--idioma", "en", "--nada"} << 2 << true << nada
-            << QStringList{"'--nada'", "brunzo --help"};
+            << QStringList{"unrecognised option '--nada'", "brunzo --help"};
     }
 
     void idioma() {
@@ -210,10 +232,21 @@ class TestOpciones : public QObject {
             QCOMPARE(lectura.errores.count(QLatin1Char('\n')), 1);
         // Nothing of the other language creeps in.
         const QString todo = lectura.salida + lectura.errores;
-        const QStringList castellano{"Uso", "Opciones", "Teclas", "Muestra", "no vale"};
-        const QStringList inglesas{"Usage", "Options", "Keys", "Shows", "won't"};
+        const QStringList castellano{"Uso", "Opciones", "Teclas", "muestra", "no válido", "Prueba"};
+        const QStringList inglesas{"Usage", "Options", "Keys", "display", "invalid", "Try"};
         for (const QString& otro : ingles ? castellano : inglesas)
             QVERIFY2(!todo.contains(otro), qPrintable(todo));
+        // Each option's line as GNU programs write it: lower case, no full stop, and in English
+        // no blank before a per cent sign.
+        static const QRegularExpression linea(QStringLiteral("^  -.*?\\s{2,}(\\S.*)$"),
+                                              QRegularExpression::MultilineOption);
+        for (auto m = linea.globalMatch(lectura.salida); m.hasNext();) {
+            const QString descripcion = m.next().captured(1);
+            QVERIFY2(descripcion.front().isLower(), qPrintable(descripcion));
+            QVERIFY2(!descripcion.endsWith(QLatin1Char('.')), qPrintable(descripcion));
+        }
+        if (ingles)
+            QVERIFY2(!todo.contains(QStringLiteral(" %")), qPrintable(todo));
     }
 
     // The sound's options: silent, and the volume from 0 to 100; neither given, neither set.

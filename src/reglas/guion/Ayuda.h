@@ -6,20 +6,22 @@
 
 namespace brunzo::textos::ayuda {
 
+// The first line says what the manual page's NAME line says.
 inline constexpr std::string_view descripcion =
-    "El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
+    "El Tío Brunzo, una aventura gráfica gamberra.\n"
     "Sin opciones, empieza el juego.";
-inline constexpr std::string_view uso = "Uso: %1 [opciones]\n"; // %1: the program
+inline constexpr std::string_view uso = "Uso: %1 [OPCIÓN]...\n"; // %1: the program
 inline constexpr std::string_view opciones = "\nOpciones:\n";
-inline constexpr std::string_view muestraAyuda = "Muestra esta ayuda y sale.";
-inline constexpr std::string_view muestraVersion = "Muestra la versión y sale.";
+// Each option's line, as GNU programs write them: what it does, lower case, no full stop.
+inline constexpr std::string_view muestraAyuda = "muestra esta ayuda y sale";
+inline constexpr std::string_view muestraVersion = "muestra la versión y sale";
 inline constexpr std::string_view escala =
-    "Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).";
-inline constexpr std::string_view pantallaCompleta = "Juega a pantalla completa.";
+    "dibuja el juego N veces más grande, de 1 a 4, con punto o coma decimal (1.5 o 1,5: al 150 %)";
+inline constexpr std::string_view pantallaCompleta = "juega a pantalla completa";
 inline constexpr std::string_view idioma =
-    "Juega en castellano (es) o en inglés (en); sin ella, en el idioma del escritorio.";
-inline constexpr std::string_view silencio = "Empieza sin sonido; la S lo enciende.";
-inline constexpr std::string_view volumen = "Pone el volumen en N, de 0 a 100 (sin decirlo, 80).";
+    "juega en castellano o en inglés (predeterminado: el idioma del escritorio)";
+inline constexpr std::string_view silencio = "empieza sin sonido (la tecla S lo enciende)";
+inline constexpr std::string_view volumen = "pone el volumen en N, de 0 a 100 (predeterminado: 80)";
 // The keys: after the options in --help, and alone in the box that F1 opens in every window.
 inline constexpr std::string_view teclas =
     "Teclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
@@ -39,18 +41,21 @@ inline constexpr std::string_view licencia =
     "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
     "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
 
-// Mistakes: %1 is the program, %2 what is wrong.
-inline constexpr std::string_view prueba = "%1: %2 Prueba «%1 --help».\n";
-inline constexpr std::string_view noConozco = "no conozco la opción «%1».";
-inline constexpr std::string_view faltaValor = "falta el valor de «%1».";
-inline constexpr std::string_view sinValor = "la opción «%1» no lleva valor.";
-inline constexpr std::string_view sobra = "sobra «%1».";
-inline constexpr std::string_view noVale = "«%1» no vale, tiene que ser un número del 1 al 4.";
-inline constexpr std::string_view noValeIdioma = "«%1» no vale, tiene que ser es o en.";
+// Mistakes, in the words of getopt's messages: %1 is the program, %2 what is wrong.
+inline constexpr std::string_view prueba = "%1: %2. Prueba «%1 --help» para más información.\n";
+inline constexpr std::string_view noConozco = "opción no reconocida «%1»";
+inline constexpr std::string_view faltaValor = "la opción «%1» requiere un argumento";
+inline constexpr std::string_view sinValor = "la opción «%1» no admite ningún argumento";
+inline constexpr std::string_view sobra = "operando extra «%1»";
+// A value the option does not take: %1 the value, %2 the option.
+inline constexpr std::string_view noVale =
+    "argumento «%1» no válido para «%2»: tiene que ser un número del 1 al 4";
+inline constexpr std::string_view noValeIdioma =
+    "argumento «%1» no válido para «%2»: tiene que ser es o en";
 // The one line of a game that plays on without sound; the device's own words follow in brackets.
 inline constexpr std::string_view sinSonido = "sin sonido";
 inline constexpr std::string_view sinDispositivo = "no hay dispositivo";
 inline constexpr std::string_view noValeVolumen =
-    "«%1» no vale, tiene que ser un número entero del 0 al 100.";
+    "argumento «%1» no válido para «%2»: tiene que ser un número entero del 0 al 100";
 
 } // namespace brunzo::textos::ayuda
