@@ -79,8 +79,9 @@ std::set<std::string> textosDeLasReglas() {
           a::pantallaCompleta, a::idioma, a::teclas, a::licencia, a::prueba, a::noConozco,
           a::faltaValor, a::sinValor, a::sobra, a::noVale, a::noValeIdioma})
         poner(s);
-    for (std::string_view s : {a::silencio, a::volumen, a::noValeVolumen, a::tituloTeclas,
-                               a::otrasOpciones, a::sinSonido, a::sinDispositivo})
+    for (std::string_view s :
+         {a::silencio, a::volumen, a::noValeVolumen, a::tituloTeclas, a::otrasOpciones,
+          a::sinSonido, a::sinDispositivo, a::sinPlataforma, a::sinPantalla, a::sinDisplay})
         poner(s);
     auto tabla = [&](const brunzo::Tabla& t) {
         for (const brunzo::Entrada& e : t)
@@ -235,9 +236,12 @@ TEST(CatalogoIngles, ElEuroVaDelanteDelNumero) {
         bool alEspanol;
     };
     const Caso casos[] = {
-        {"for just 10 \u20AC.", true},   {"It's 30\u20AC!", true},
-        {"30\u00A0\u20AC", true},       {"\u20AC30 for underpants", false},
-        {"the \u20AC10, then 20 \u20AC", true}, {"20 euros", false},
+        {"for just 10 \u20AC.", true},
+        {"It's 30\u20AC!", true},
+        {"30\u00A0\u20AC", true},
+        {"\u20AC30 for underpants", false},
+        {"the \u20AC10, then 20 \u20AC", true},
+        {"20 euros", false},
         {"a \u20AC sign", false},
     };
     for (const Caso& c : casos)
@@ -248,8 +252,8 @@ TEST(CatalogoIngles, ElEuroVaDelanteDelNumero) {
     for (std::string_view original : ingles.originales())
         if (const std::string_view t = ingles.traducir(original); euroDetrasDelNumero(t))
             alEspanol.emplace_back(t);
-    EXPECT_TRUE(alEspanol.empty()) << "English lines with the euro sign after the number:"
-                                   << lista(alEspanol);
+    EXPECT_TRUE(alEspanol.empty())
+        << "English lines with the euro sign after the number:" << lista(alEspanol);
 }
 
 } // namespace

@@ -7,9 +7,8 @@
 namespace brunzo::textos::ayuda {
 
 // The first line says what the manual page's NAME line says.
-inline constexpr std::string_view descripcion =
-    "El Tío Brunzo, una aventura gráfica gamberra.\n"
-    "Sin opciones, empieza el juego.";
+inline constexpr std::string_view descripcion = "El Tío Brunzo, una aventura gráfica gamberra.\n"
+                                                "Sin opciones, empieza el juego.";
 inline constexpr std::string_view uso = "Uso: %1 [OPCIÓN]...\n"; // %1: the program
 inline constexpr std::string_view opciones = "\nOpciones:\n";
 // Each option's line, as GNU programs write them: what it does, lower case, no full stop.
@@ -57,5 +56,11 @@ inline constexpr std::string_view sinSonido = "sin sonido";
 inline constexpr std::string_view sinDispositivo = "no hay dispositivo";
 inline constexpr std::string_view noValeVolumen =
     "argumento «%1» no válido para «%2»: tiene que ser un número entero del 0 al 100";
+// No window can be opened (the program ends with status 1): %1 the platform or the display.
+inline constexpr std::string_view sinPlataforma =
+    "no se puede abrir ninguna ventana: falta la plataforma «%1» de Qt";
+inline constexpr std::string_view sinPantalla = "no se puede abrir la pantalla «%1»";
+inline constexpr std::string_view sinDisplay =
+    "no se puede abrir ninguna ventana: DISPLAY no tiene valor";
 
 } // namespace brunzo::textos::ayuda
