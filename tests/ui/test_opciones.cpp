@@ -132,7 +132,7 @@ class TestOpciones : public QObject {
         QTest::newRow("unknown after help")
             << QStringList{"--help", "--nada"} << 2 << QStringList{} << QStringList{"«--nada»"};
         QTest::newRow("value missing") << QStringList{"--escala"} << 2 << QStringList{}
-                                       << QStringList{"la opción «--escala» requiere un argumento"};
+                                       << QStringList{"la opción «--escala» necesita un argumento"};
         // The size takes a point or a comma, in any locale; anything else is refused.
         QTest::newRow("size with a point")
             << QStringList{"--escala", "1.5"} << -1 << QStringList{} << QStringList{};
@@ -148,7 +148,7 @@ class TestOpciones : public QObject {
             << QStringList{"--volumen=5.5"} << 2 << QStringList{} << QStringList{"«5.5»"};
         QTest::newRow("volume missing")
             << QStringList{"--volumen"} << 2 << QStringList{}
-            << QStringList{"la opción «--volumen» requiere un argumento"};
+            << QStringList{"la opción «--volumen» necesita un argumento"};
         QTest::newRow("value to a switch")
             << QStringList{"--version=2"} << 2 << QStringList{}
             << QStringList{"brunzo: la opción «--version» no admite ningún argumento. Prueba"};
@@ -250,7 +250,7 @@ class TestOpciones : public QObject {
             << QStringList{"brunzo: invalid argument 'EN' for '--idioma': it must be es or en. "
                            "Try 'brunzo --help' for more information.\n"};
         QTest::newRow("value missing") << "" << QStringList{"--idioma"} << 2 << false << nada
-                                       << QStringList{"la opción «--idioma» requiere un argumento"};
+                                       << QStringList{"la opción «--idioma» necesita un argumento"};
         QTest::newRow("value missing, English")
             << "" << QStringList{"--idioma=en", "--volumen"} << 2 << true << nada
             << QStringList{"option '--volumen' requires an argument"};

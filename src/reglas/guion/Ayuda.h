@@ -43,7 +43,7 @@ inline constexpr std::string_view licencia =
 // Mistakes, in the words of getopt's messages: %1 is the program, %2 what is wrong.
 inline constexpr std::string_view prueba = "%1: %2. Prueba «%1 --help» para más información.\n";
 inline constexpr std::string_view noConozco = "opción no reconocida «%1»";
-inline constexpr std::string_view faltaValor = "la opción «%1» requiere un argumento";
+inline constexpr std::string_view faltaValor = "la opción «%1» necesita un argumento";
 inline constexpr std::string_view sinValor = "la opción «%1» no admite ningún argumento";
 inline constexpr std::string_view sobra = "operando extra «%1»";
 // A value the option does not take: %1 the value, %2 the option.
