@@ -82,8 +82,10 @@ QStringList carpetas(const QStringList& argumentos) {
     return r;
 }
 
-// Whether a plugin for `plataforma` is installed: its metadata names it (read without loading it).
-bool instalada(const QString& plataforma, const QStringList& donde) {
+// The platforms whose plugins are installed there, as their metadata names them (read without
+// loading them).
+QStringList instaladas(const QStringList& donde) {
+    QStringList r;
     for (const QString& carpeta : donde) {
         const QDir dir(carpeta);
         for (const QString& archivo : dir.entryList(QDir::Files)) {
@@ -94,11 +96,10 @@ bool instalada(const QString& plataforma, const QStringList& donde) {
                                           .value(QLatin1String("Keys"))
                                           .toArray();
             for (const auto& clave : claves)
-                if (clave.toString().compare(plataforma, Qt::CaseInsensitive) == 0)
-                    return true;
+                r.append(clave.toString());
         }
     }
-    return false;
+    return r;
 }
 
 // An X server answers at `pantalla` (empty: DISPLAY's), asked through libxcb as Qt's xcb plugin
@@ -147,8 +148,9 @@ bool respondeWayland(const QByteArray& socket) {
 
 // Why `plataforma` cannot open a window; nothing when it can or when that cannot be told.
 std::optional<QString> porQueNo(const QString& plataforma, const QStringList& argumentos,
-                                const QStringList& donde) {
-    if (!instalada(plataforma, donde))
+                                const QStringList& hay) {
+    // With none found at all (a Qt with its plugins built in), Qt is the one to tell.
+    if (!hay.isEmpty() && !hay.contains(plataforma, Qt::CaseInsensitive))
         return texto(ayuda::sinPlataforma).arg(plataforma);
     if (plataforma == QLatin1String("xcb")) {
         QByteArray pantalla = valorDe(argumentos, QLatin1String("-display")).toLocal8Bit();
@@ -175,10 +177,10 @@ std::optional<QString> porQueNo(const QString& plataforma, const QStringList& ar
 } // namespace
 
 std::optional<QString> sinPantalla(const QStringList& argumentos) {
-    const QStringList donde = carpetas(argumentos);
+    const QStringList hay = instaladas(carpetas(argumentos));
     std::optional<QString> primera;
     for (const QString& p : plataformas(argumentos)) {
-        const std::optional<QString> no = porQueNo(p, argumentos, donde);
+        const std::optional<QString> no = porQueNo(p, argumentos, hay);
         if (!no)
             return std::nullopt;
         if (!primera)
