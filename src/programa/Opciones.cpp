@@ -34,15 +34,16 @@ namespace ayuda = textos::ayuda;
 namespace {
 
 // One option of the game: how it is written, and what it does to Opciones. `aplicar` gets the
-// option's value (empty for a switch) and answers what is wrong with it, or an empty text.
+// option's value (empty for a switch) and its name as it is written ("--escala"), and answers
+// what is wrong with the value, or an empty text.
 struct Opcion {
     QCommandLineOption linea;
-    std::function<QString(const QString& valor, Opciones& opciones)> aplicar;
+    std::function<QString(const QString& valor, const QString& nombre, Opciones& opciones)> aplicar;
 };
 
 // For a switch: sets `campo` to `valor`.
 template <typename T> auto poner(T Opciones::*campo, T valor) {
-    return [campo, valor](const QString&, Opciones& o) {
+    return [campo, valor](const QString&, const QString&, Opciones& o) {
         o.*campo = valor;
         return QString();
     };
@@ -51,10 +52,10 @@ template <typename T> auto poner(T Opciones::*campo, T valor) {
 // For the size: a number from 1 to 4, with a point or a comma ("1.5", "1,5"), read the same in
 // every locale.
 auto tamano(std::optional<double> Opciones::*campo) {
-    return [campo](const QString& valor, Opciones& o) {
+    return [campo](const QString& valor, const QString& nombre, Opciones& o) {
         const std::optional<double> f = escala::leer(valor);
         if (!f)
-            return texto(ayuda::noVale).arg(valor);
+            return texto(ayuda::noVale).arg(valor, nombre);
         o.*campo = *f;
         return QString();
     };
@@ -62,22 +63,22 @@ auto tamano(std::optional<double> Opciones::*campo) {
 
 // For the volume: a whole number from 0 to 100.
 auto volumen(std::optional<int> Opciones::*campo) {
-    return [campo](const QString& valor, Opciones& o) {
+    return [campo](const QString& valor, const QString& nombre, Opciones& o) {
         bool bien = false;
         const int v = valor.toInt(&bien);
         if (!bien || v < 0 || v > 100)
-            return texto(ayuda::noValeVolumen).arg(valor);
+            return texto(ayuda::noValeVolumen).arg(valor, nombre);
         o.*campo = v;
         return QString();
     };
 }
 
 // For the language: "es" or "en".
-QString elIdioma(const QString& valor, Opciones& o) {
+QString elIdioma(const QString& valor, const QString& nombre, Opciones& o) {
     const QByteArray v = valor.toUtf8();
     const auto i = idioma::leerIdioma(std::string_view(v.constData(), std::size_t(v.size())));
     if (!i)
-        return texto(ayuda::noValeIdioma).arg(valor);
+        return texto(ayuda::noValeIdioma).arg(valor, nombre);
     o.idioma = *i;
     return {};
 }
@@ -259,8 +260,9 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones,
         if (!parser.isSet(o.linea))
             continue;
         const QString valor = o.linea.valueName().isEmpty() ? QString() : parser.value(o.linea);
-        if (const QString mal = o.aplicar(valor, opciones); !mal.isEmpty())
-            return error(QStringLiteral("--%1: %2").arg(o.linea.names().constLast(), mal));
+        const QString nombreOpcion = QLatin1String("--") + o.linea.names().constLast();
+        if (const QString mal = o.aplicar(valor, nombreOpcion, opciones); !mal.isEmpty())
+            return error(mal);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 // El Tío Brunzo: the program starts on the title window; everything else answers its buttons.
 #include "programa/Opciones.h"
+#include "programa/SinPantalla.h"
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/marco/Escala.h"
 #include "ventanas/acceso/Atajos.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
     brunzo::Opciones opciones;
     if (const auto salir = brunzo::leerLineaDeOrdenes(argc, argv, opciones))
         return *salir;
+    if (!brunzo::hayPantalla(argc, argv))
+        return 1;
     brunzo::sinBusDeSesionPropio();
     QApplication app(argc, argv);
     if (opciones.escala)

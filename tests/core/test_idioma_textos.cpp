@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brunzo::idioma {
@@ -65,7 +67,7 @@ std::vector<std::string> textosDeLasTablas() {
 TEST(CatalogoIngles, LaPlantillaTieneLosTextosMarcados) {
     // A template that lost the marks would let every other check here pass.
     for (const char* t : {"Limpiar", "Mirar ", "Farola", "La calle de la farola", "PORTERO: No.",
-                          "Los Mojones Atómicos", "«%1» no vale, tiene que ser es o en."})
+                          "Los Mojones Atómicos", "argumento «%1» no válido para «%2»: tiene que ser es o en"})
         EXPECT_TRUE(plantilla().tiene(t)) << t;
     EXPECT_FALSE(plantilla().tiene("MIRAR PORTERO")) << "a key of the script is not a text";
 }
@@ -96,6 +98,54 @@ TEST(CatalogoIngles, CadaEntradaEsUnTextoDelJuego) {
         if (!plantilla().tiene(o) && !abreLineas(o))
             sobran.emplace_back(o);
     EXPECT_TRUE(sobran.empty()) << "Entries of po/en.po the game no longer has:" << lista(sobran);
+}
+
+// Whether `texto` writes an amount in euros the Spanish way, the sign after the number ("30 €",
+// with or without a blank, a non-breaking one included); English puts it first ("€30").
+bool euroDetrasDelNumero(std::string_view texto) {
+    constexpr std::string_view euro = "\u20AC";
+    constexpr std::string_view blancos[] = {" ", "\u00A0", "\u202F"};
+    for (std::size_t en = texto.find(euro); en != std::string_view::npos;
+         en = texto.find(euro, en + 1)) {
+        std::string_view antes = texto.substr(0, en);
+        for (bool quitado = true; quitado;) {
+            quitado = false;
+            for (std::string_view b : blancos)
+                if (antes.ends_with(b)) {
+                    antes.remove_suffix(b.size());
+                    quitado = true;
+                }
+        }
+        if (!antes.empty() && std::isdigit(static_cast<unsigned char>(antes.back())))
+            return true;
+    }
+    return false;
+}
+
+TEST(CatalogoIngles, ElEuroVaDelanteDelNumero) {
+    struct Caso {
+        std::string_view texto;
+        bool alEspanol;
+    };
+    const Caso casos[] = {
+        {"for just 10 \u20AC.", true},
+        {"It's 30\u20AC!", true},
+        {"30\u00A0\u20AC", true},
+        {"\u20AC30 for underpants", false},
+        {"the \u20AC10, then 20 \u20AC", true},
+        {"20 euros", false},
+        {"a \u20AC sign", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(euroDetrasDelNumero(c.texto), c.alEspanol) << c.texto;
+
+    const brunzo::idioma::Catalogo& ingles = brunzo::idioma::catalogo(brunzo::idioma::Idioma::Ingles);
+    std::vector<std::string> alEspanol;
+    for (std::string_view original : ingles.originales())
+        if (const std::string_view t = ingles.traducir(original); euroDetrasDelNumero(t))
+            alEspanol.emplace_back(t);
+    EXPECT_TRUE(alEspanol.empty())
+        << "English lines with the euro sign after the number:" << lista(alEspanol);
 }
 
 } // namespace

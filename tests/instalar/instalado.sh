@@ -63,6 +63,40 @@ for pagina in "$manual:BUGS:SEE ALSO" "$usr/share/man/es/man6/brunzo.6.gz:FALLOS
     done
 done
 
+# Every key of the game's key tables (the README's) is an entry of its own in the keys section
+# of both pages: one of the items of a .TP tag, never a word run into the paragraph before.
+teclas_de() { # <page> <section>: the items of the section's entry tags, one a line
+    zcat "$1" | python3 -c '
+import re, shlex, sys
+seccion, dentro, etiqueta = sys.argv[1], False, False
+for linea in sys.stdin.read().splitlines():
+    if linea.startswith(".SH"):
+        dentro = linea[3:].strip().strip("\"") == seccion
+    elif dentro and etiqueta:
+        etiqueta = False
+        macro, _, resto = linea.partition(" ")
+        # .B joins its words with blanks; .BR, .RB and the like alternate fonts with none.
+        # (The apostrophe stays out of shlex, which would read it as a quote.)
+        palabras = shlex.split(resto.replace("\\(aq", "@AQ@").replace("\\-", "-"), posix=True)
+        texto = (" " if macro == ".B" else "").join(palabras) if macro.startswith(".") else linea
+        texto = texto.replace("@AQ@", "\x27")
+        print("\n".join(re.sub(r"\\f[BIRP]", "", texto).split(", ")))
+    elif dentro and linea.startswith(".TP"):
+        etiqueta = True
+' "$2"
+}
+while IFS='|' read -r pagina seccion teclas; do
+    teclas_de "$pagina" "$seccion" >"$tmp/etiquetas"
+    IFS=';' read -r -a lista <<<"$teclas"
+    for tecla in "${lista[@]}"; do
+        grep -qxF -- "$tecla" "$tmp/etiquetas" \
+            || fallo "$pagina: \"$tecla\" is not an entry of its own in $seccion: $(paste -sd'|' "$tmp/etiquetas")"
+    done
+done <<EOF
+$manual|KEYS|L;P;U;W;T;Backspace;Delete;Tab;Shift+Tab;arrow keys;Home;End;Enter;Space;N;F1;F2;Ctrl+Q;Ctrl+'+';Ctrl+'=';Ctrl+'-';Ctrl+'0';F11;Alt+Enter;Esc;S;'+';'=';keypad '+';'-';keypad '-'
+$usr/share/man/es/man6/brunzo.6.gz|TECLAS|M;C;U;I;H;Retroceso;Supr;Tab;Mayús+Tab;flechas;Inicio;Fin;Intro;Espacio;N;F1;F2;Ctrl+Q;Ctrl+'+';Ctrl+'=';Ctrl+'-';Ctrl+'0';F11;Alt+Intro;Esc;S;'+';'=';'+' del teclado numérico;'-';'-' del teclado numérico
+EOF
+
 # man finds the English page where it looks in the C locale and in an English one, the Spanish
 # page in a Spanish one. The locales are compiled here, so the machine need not have them.
 mkdir "$tmp/locales"

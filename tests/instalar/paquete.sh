@@ -3,10 +3,11 @@
 # Copyright (C) 2026 Brunzo Producciones
 #
 # The Debian package: made from the build, unpacked, and checked that lintian finds nothing to
-# say, that it holds the game, its menu entry, its icons, its software-centre entry, its manuals,
-# changelog and copyright, that it depends on the libraries the executable links, that it is not
-# made at all when those cannot be read, and that the unpacked game answers its command line,
-# with or without a display.
+# say, that the game is built with the hardening flags dpkg-buildflags gives and shows it, that it
+# holds the game, its menu entry, its icons, its software-centre entry, its manuals, changelog
+# and copyright, that it depends on the libraries the executable links, that it is not made at
+# all when those cannot be read, and that the unpacked game answers its command line, with or
+# without a display, and says in one line that it has none to open its windows on.
 #   paquete.sh <build folder> <version> <id>
 set -euo pipefail
 build=$1 version=$2 id=$3
@@ -35,11 +36,29 @@ fi
 deb=$tmp/cpack/brunzo_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fallo "no $(basename "$deb"); cpack made: $(ls "$tmp/cpack")"
 
-# Every tag lintian knows, down to the pedantic and experimental ones; what the package means
-# to be so is in its overrides, each with its reason. (As root lintian warns on stderr.)
-lintian --info --display-experimental --pedantic "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" \
+# Every tag lintian knows: experimental (-E), informational (-I), down to the pedantic ones; an
+# override that is not used any more is a tag too. What the package means to be so is in its
+# overrides, each with its reason. (As root lintian warns on stderr.)
+lintian -E -I -L +pedantic "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" \
     || fallo "lintian failed: $(cat "$tmp/lintian.log" "$tmp/lintian.err")"
 [ ! -s "$tmp/lintian.log" ] || fallo "lintian: $(cat "$tmp/lintian.log")"
+
+# Built with the hardening flags Debian's own packages get (lintian above checks them too): each
+# one dpkg-buildflags gives with every hardening feature on is in the game's compile and link
+# lines, and the program shows them: a position-independent executable, RELRO with immediate
+# binding, the stack protector and fortified functions.
+if [ -f "$build/build.ninja" ]; then
+    ninja -C "$build" -t commands brunzo >"$tmp/ordenes" || fallo "ninja -t commands brunzo"
+    for variable in CPPFLAGS CXXFLAGS LDFLAGS; do
+        for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $variable); do
+            case $flag in
+                -D_FORTIFY_SOURCE=*|-fstack-protector*|-fstack-clash-protection|-fcf-protection*|\
+                -Wformat*|-Werror=format-security|-Wl,-z,relro|-Wl,-z,now)
+                    grep -qF -- "$flag" "$tmp/ordenes" || fallo "the game is built without $flag" ;;
+            esac
+        done
+    done
+fi
 
 campo() { dpkg-deb --field "$deb" "$1"; }
 [ "$(campo Package)" = brunzo ] || fallo "Package: $(campo Package)"
@@ -71,6 +90,14 @@ for archivo in games/brunzo \
     [ -f "$usr/$archivo" ] || fallo "missing /usr/$archivo"
 done
 [ -x "$usr/games/brunzo" ] || fallo "/usr/games/brunzo is not executable"
+programa=$usr/games/brunzo
+readelf -hW "$programa" | grep -q "Type: *DYN" || fallo "the game is not a position-independent executable"
+readelf -dW "$programa" | grep -q "(FLAGS_1).*NOW.*PIE\|(FLAGS_1).*PIE.*NOW" \
+    || fallo "the game is not bound at start: $(readelf -dW "$programa" | grep FLAGS)"
+readelf -lW "$programa" | grep -q "GNU_RELRO" || fallo "the game has no RELRO segment"
+readelf --dyn-syms -W "$programa" >"$tmp/simbolos"
+grep -q " __stack_chk_fail" "$tmp/simbolos" || fallo "the game has no stack protector"
+grep -qE " __[a-z0-9_]+_chk(@|$)" "$tmp/simbolos" || fallo "the game calls no fortified function"
 
 # The PNG icons, each of the size its folder says (width and height are bytes 16 to 23).
 for lado in 32 48 64 128 256; do
@@ -133,5 +160,17 @@ for linea in "--nada|«--nada»" "-x|«-x»" "--escala 9|«9»" "--escala|«--es
         grep -qF -- "$nombrada" "$tmp/errores" && grep -q -- "--help" "$tmp/errores" \
             || fallo "$cuando printed: $(cat "$tmp/errores")"
     done
+done
+# Nowhere to open a window (no display, or a platform whose plugin is not installed): one line
+# on standard error, nothing else, status 1, and no abort.
+for caso in "DISPLAY=|DISPLAY" "QT_QPA_PLATFORM=ningunaparte|ningunaparte"; do
+    variable=${caso%%|*} nombrada=${caso#*|}
+    estado=0
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$variable" \
+        timeout 30 "$juego" >"$tmp/salida" 2>"$tmp/errores" || estado=$?
+    [ "$estado" -eq 1 ] || fallo "with $variable the game ended with status $estado: $(cat "$tmp/errores")"
+    [ ! -s "$tmp/salida" ] || fallo "with $variable the game printed: $(cat "$tmp/salida")"
+    [ "$(wc -l <"$tmp/errores")" -eq 1 ] && grep -qF -- "$nombrada" "$tmp/errores" \
+        || fallo "with $variable the game said: $(cat "$tmp/errores")"
 done
 echo "$(basename "$deb"): $(campo Depends)"

@@ -6,14 +6,73 @@
 // own options left for Qt; the fonts the windows are drawn with, which are the embedded ones
 // whatever the system has.
 #include "programa/Opciones.h"
+#include "programa/SinPantalla.h"
 #include "ventanas/arte/Fuentes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <map>
+
 using namespace brunzo;
+
+namespace {
+
+// What chooses the platform and its display; each test of them starts with none of these set.
+const char* const variablesDePantalla[] = {"QT_QPA_PLATFORM",
+                                           "QT_QPA_PLATFORM_PLUGIN_PATH",
+                                           "DISPLAY",
+                                           "WAYLAND_DISPLAY",
+                                           "WAYLAND_SOCKET",
+                                           "XDG_SESSION_TYPE",
+                                           "XDG_CURRENT_DESKTOP",
+                                           "XDG_SESSION_DESKTOP"};
+
+// A display number with no X server behind it.
+QString pantallaVacia() {
+    int n = 9000;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        ++n;
+    return QStringLiteral(":%1").arg(n);
+}
+
+// Sets these variables of the process for as long as it lives, the display ones unset first;
+// then puts back what there was.
+class Entorno {
+  public:
+    explicit Entorno(const QStringList& poner) {
+        for (const char* v : variablesDePantalla)
+            guardar(v), qunsetenv(v);
+        for (const QString& p : poner) {
+            const QByteArray v = p.section(QLatin1Char('='), 0, 0).toUtf8();
+            guardar(v);
+            qputenv(v.constData(), p.section(QLatin1Char('='), 1).toUtf8());
+        }
+    }
+    ~Entorno() {
+        for (const auto& [v, valor] : antes)
+            valor ? qputenv(v.constData(), *valor) : qunsetenv(v.constData());
+    }
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
+
+  private:
+    void guardar(const QByteArray& v) {
+        if (!antes.contains(v))
+            antes[v] = qEnvironmentVariableIsSet(v.constData())
+                           ? std::optional(qgetenv(v.constData()))
+                           : std::nullopt;
+    }
+    std::map<QByteArray, std::optional<QByteArray>> antes;
+};
+
+} // namespace
 
 class TestOpciones : public QObject {
     Q_OBJECT
@@ -38,7 +97,7 @@ class TestOpciones : public QObject {
         QTest::addColumn<QStringList>("enSalida");
         QTest::addColumn<QStringList>("enErrores");
 
-        const QStringList ayuda{"Uso: brunzo [opciones]\n",
+        const QStringList ayuda{"Uso: brunzo [OPCIÓN]...\n",
                                 "Opciones:",
                                 "-h, --help",
                                 "-v, --version",
@@ -73,7 +132,7 @@ class TestOpciones : public QObject {
         QTest::newRow("unknown after help")
             << QStringList{"--help", "--nada"} << 2 << QStringList{} << QStringList{"«--nada»"};
         QTest::newRow("value missing") << QStringList{"--escala"} << 2 << QStringList{}
-                                       << QStringList{"falta el valor de «--escala»"};
+                                       << QStringList{"la opción «--escala» necesita un argumento"};
         // The size takes a point or a comma, in any locale; anything else is refused.
         QTest::newRow("size with a point")
             << QStringList{"--escala", "1.5"} << -1 << QStringList{} << QStringList{};
@@ -87,10 +146,15 @@ class TestOpciones : public QObject {
                                              << QStringList{} << QStringList{"--volumen", "«101»"};
         QTest::newRow("volume not whole")
             << QStringList{"--volumen=5.5"} << 2 << QStringList{} << QStringList{"«5.5»"};
-        QTest::newRow("volume missing") << QStringList{"--volumen"} << 2 << QStringList{}
-                                        << QStringList{"falta el valor de «--volumen»"};
-        QTest::newRow("value to a switch") << QStringList{"--version=2"} << 2 << QStringList{}
-                                           << QStringList{"«--version»", "no lleva valor"};
+        QTest::newRow("volume missing")
+            << QStringList{"--volumen"} << 2 << QStringList{}
+            << QStringList{"la opción «--volumen» necesita un argumento"};
+        QTest::newRow("value to a switch")
+            << QStringList{"--version=2"} << 2 << QStringList{}
+            << QStringList{"brunzo: la opción «--version» no admite ningún argumento. Prueba"};
+        QTest::newRow("value to --help")
+            << QStringList{"--help=x"} << 2 << QStringList{}
+            << QStringList{"la opción «--help» no admite ningún argumento"};
         QTest::newRow("options after --")
             << QStringList{"--", "--help"} << 2 << QStringList{} << QStringList{"«--help»"};
         QTest::newRow("stray argument") << QStringList{"partida"} << 2 << QStringList{}
@@ -142,14 +206,22 @@ class TestOpciones : public QObject {
         QTest::addColumn<QStringList>("enSalida");
         QTest::addColumn<QStringList>("enErrores");
 
-        const QStringList ayudaEs{"Uso: brunzo [opciones]\n", "\nOpciones:\n", "--idioma <es|en>",
+        // The first line of each says what the manual page's NAME line says.
+        const QStringList ayudaEs{"Uso: brunzo [OPCIÓN]...\n",
+                                  "El Tío Brunzo, una aventura gráfica gamberra.\n",
+                                  "\nOpciones:\n",
+                                  "--idioma <es|en>",
+                                  "(predeterminado: 80)",
                                   "Teclas: M, C, U, I, H eligen el verbo"};
-        const QStringList ayudaEn{"Usage: brunzo [options]\n",
+        const QStringList ayudaEn{"Usage: brunzo [OPTION]...\n",
+                                  "El Tío Brunzo, a crude and comic point-and-click adventure.\n",
                                   "\nOptions:\n",
                                   "--idioma <es|en>",
-                                  "Play in Spanish (es) or in English (en)",
+                                  "play in Spanish or in English (default: the",
+                                  "(default: 80)",
+                                  "(1.5 or 1,5: 150%)",
                                   "Keys: L, P, U, W, T choose the verb",
-                                  "Draws the game N times bigger"};
+                                  "draw the game N times larger"};
         const QStringList nada;
         QTest::newRow("no locale") << "" << nada << -1 << false << nada << nada;
         QTest::newRow("C") << "C" << nada << -1 << false << nada << nada;
@@ -171,15 +243,26 @@ class TestOpciones : public QObject {
             << QStringList{"GPLv3+: GNU GPL version 3 or later", "NO WARRANTY"} << nada;
         QTest::newRow("wrong value")
             << "" << QStringList{"--idioma", "fr"} << 2 << false << nada
-            << QStringList{"--idioma: «fr» no vale, tiene que ser es o en.", "brunzo --help"};
+            << QStringList{"argumento «fr» no válido para «--idioma»: tiene que ser es o en.",
+                           "brunzo --help"};
         QTest::newRow("wrong value, English locale")
             << "en_US.UTF-8" << QStringList{"--idioma", "EN"} << 2 << true << nada
-            << QStringList{"--idioma: 'EN' won't do, it has to be es or en.", "brunzo --help"};
+            << QStringList{"brunzo: invalid argument 'EN' for '--idioma': it must be es or en. "
+                           "Try 'brunzo --help' for more information.\n"};
         QTest::newRow("value missing") << "" << QStringList{"--idioma"} << 2 << false << nada
-                                       << QStringList{"falta el valor de «--idioma»"};
+                                       << QStringList{"la opción «--idioma» necesita un argumento"};
+        QTest::newRow("value missing, English")
+            << "" << QStringList{"--idioma=en", "--volumen"} << 2 << true << nada
+            << QStringList{"option '--volumen' requires an argument"};
+        QTest::newRow("value to --help, English")
+            << "en_GB.UTF-8" << QStringList{"--help=x"} << 2 << true << nada
+            << QStringList{"option '--help' doesn't allow an argument"};
+        QTest::newRow("stray argument, English")
+            << "en_GB.UTF-8" << QStringList{"partida"} << 2 << true << nada
+            << QStringList{"extra operand 'partida'"};
         QTest::newRow("a mistake in the language asked")
             << "" << QStringList{"--idioma", "en", "--nada"} << 2 << true << nada
-            << QStringList{"'--nada'", "brunzo --help"};
+            << QStringList{"unrecognised option '--nada'", "brunzo --help"};
     }
 
     void idioma() {
@@ -210,10 +293,21 @@ class TestOpciones : public QObject {
             QCOMPARE(lectura.errores.count(QLatin1Char('\n')), 1);
         // Nothing of the other language creeps in.
         const QString todo = lectura.salida + lectura.errores;
-        const QStringList castellano{"Uso", "Opciones", "Teclas", "Muestra", "no vale"};
-        const QStringList inglesas{"Usage", "Options", "Keys", "Shows", "won't"};
+        const QStringList castellano{"Uso", "Opciones", "Teclas", "muestra", "no válido", "Prueba"};
+        const QStringList inglesas{"Usage", "Options", "Keys", "display", "invalid", "Try"};
         for (const QString& otro : ingles ? castellano : inglesas)
             QVERIFY2(!todo.contains(otro), qPrintable(todo));
+        // Each option's line as GNU programs write it: lower case, no full stop, and in English
+        // no blank before a per cent sign.
+        static const QRegularExpression linea(QStringLiteral("^  -.*?\\s{2,}(\\S.*)$"),
+                                              QRegularExpression::MultilineOption);
+        for (auto m = linea.globalMatch(lectura.salida); m.hasNext();) {
+            const QString descripcion = m.next().captured(1);
+            QVERIFY2(descripcion.front().isLower(), qPrintable(descripcion));
+            QVERIFY2(!descripcion.endsWith(QLatin1Char('.')), qPrintable(descripcion));
+        }
+        if (ingles)
+            QVERIFY2(!todo.contains(QStringLiteral(" %")), qPrintable(todo));
     }
 
     // The sound's options: silent, and the volume from 0 to 100; neither given, neither set.
@@ -266,6 +360,142 @@ class TestOpciones : public QObject {
         const QString programa = QStringLiteral("brunzo");
         QCOMPARE(sinOpcionesDeQt(QStringList{programa} + argumentos),
                  QStringList{programa} + quedan);
+    }
+
+    // Whether a window can be opened, asked as Qt will ask: the platform the line, the variables
+    // or the session choose, its plugin installed, its display answering. `dice` is what the
+    // answer says (in Spanish, the language in use); empty: a window can be opened.
+    void pantalla_data() {
+        QTest::addColumn<QStringList>("entorno");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("dice");
+        const QString vacia = pantallaVacia();
+        const QString ninguna = QStringLiteral("QT_QPA_PLATFORM=ningunaparte");
+        QTest::newRow("offscreen")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << "";
+        QTest::newRow("offscreen, with its options")
+            << QStringList{"QT_QPA_PLATFORM=offscreen:configfile=/nada.json"} << QStringList{}
+            << "";
+        QTest::newRow("not installed")
+            << QStringList{ninguna} << QStringList{} << "falta la plataforma «ningunaparte» de Qt";
+        QTest::newRow("not installed, the next one is")
+            << QStringList{"QT_QPA_PLATFORM=ningunaparte;offscreen"} << QStringList{} << "";
+        QTest::newRow("-platform before the variable")
+            << QStringList{ninguna} << QStringList{"-platform", "offscreen"} << "";
+        QTest::newRow("--platform too")
+            << QStringList{ninguna} << QStringList{"--platform", "offscreen"} << "";
+        QTest::newRow("-platform not installed")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"-platform", "ningunaparte"}
+            << "«ningunaparte»";
+        QTest::newRow("no display") << QStringList{} << QStringList{}
+                                    << "no se puede abrir ninguna ventana: DISPLAY no tiene valor";
+        QTest::newRow("a display where nothing answers")
+            << QStringList{"DISPLAY=" + vacia} << QStringList{}
+            << "no se puede abrir la pantalla «" + vacia + "»";
+        QTest::newRow("-display before the variable")
+            << QStringList{"DISPLAY=:0"} << QStringList{"-display", vacia} << "«" + vacia + "»";
+        // On GNOME, Qt 6.4 stays on X11 even in a Wayland session.
+        QTest::newRow("GNOME's Wayland")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=ubuntu:GNOME",
+                           "WAYLAND_DISPLAY=wayland-0"}
+            << QStringList{} << "DISPLAY no tiene valor";
+    }
+
+    void pantalla() {
+        QFETCH(QStringList, entorno);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, dice);
+        const Entorno e(entorno);
+        const std::optional<QString> no = sinPantalla(QStringList{"brunzo"} + argumentos);
+        if (dice.isEmpty())
+            QVERIFY2(!no, qPrintable(no.value_or(QString())));
+        else
+            QVERIFY2(no && no->contains(dice),
+                     qPrintable(no.value_or(QStringLiteral("(nothing)"))));
+    }
+
+    // A real X server answers: the window can be opened, through DISPLAY or -display.
+    void pantallaDeX() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("no Xvfb to try a real display with");
+        QProcess servidor;
+        // It writes its display number once it takes connections.
+        servidor.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(servidor.waitForStarted());
+        QByteArray numero;
+        while (!numero.endsWith('\n') && servidor.waitForReadyRead(60000))
+            numero += servidor.readAllStandardOutput();
+        QVERIFY2(numero.endsWith('\n'), servidor.readAllStandardError().constData());
+        const QString pantalla = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
+        {
+            const Entorno e({"DISPLAY=" + pantalla});
+            const std::optional<QString> no = sinPantalla({"brunzo"});
+            QVERIFY2(!no, qPrintable(no.value_or(QString())));
+        }
+        {
+            const Entorno e({"DISPLAY=" + pantallaVacia()});
+            const std::optional<QString> no = sinPantalla({"brunzo", "-display", pantalla});
+            QVERIFY2(!no, qPrintable(no.value_or(QString())));
+        }
+        servidor.terminate();
+        QVERIFY(servidor.waitForFinished(60000));
+    }
+
+    // The program itself, with no window to open: one line on standard error in the player's
+    // language, nothing on standard output, status 1 and no abort, Qt never asked.
+    void programaSinPantalla_data() {
+        QTest::addColumn<QStringList>("entorno");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("linea");
+        const QString vacia = pantallaVacia();
+        QTest::newRow("no display")
+            << QStringList{} << QStringList{}
+            << "brunzo: no se puede abrir ninguna ventana: DISPLAY no tiene valor\n";
+        QTest::newRow("no display, English")
+            << QStringList{"LANG=en_GB.UTF-8"} << QStringList{}
+            << "brunzo: cannot open a window: DISPLAY is not set\n";
+        QTest::newRow("nothing answers, asked in English")
+            << QStringList{"DISPLAY=" + vacia} << QStringList{"--idioma", "en"}
+            << "brunzo: cannot open display '" + vacia + "'\n";
+        QTest::newRow("not installed")
+            << QStringList{"QT_QPA_PLATFORM=ningunaparte"} << QStringList{"--silencio"}
+            << "brunzo: no se puede abrir ninguna ventana: falta la "
+               "plataforma «ningunaparte» de Qt\n";
+        QTest::newRow("not installed, English")
+            << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"-platform", "ningunaparte"}
+            << "brunzo: cannot open a window: the Qt platform plugin 'ningunaparte' is not "
+               "installed\n";
+    }
+
+    void programaSinPantalla() {
+        QFETCH(QStringList, entorno);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, linea);
+        const QString programa = qEnvironmentVariable("BRUNZO_PROGRAMA");
+        if (programa.isEmpty())
+            QSKIP("BRUNZO_PROGRAMA does not name the program");
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const char* v : variablesDePantalla)
+            variables.remove(QString::fromLatin1(v));
+        for (const char* v : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            variables.remove(QString::fromLatin1(v));
+        QTemporaryDir ejecucion;
+        variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), ejecucion.path());
+        for (const QString& p : entorno)
+            variables.insert(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
+        QProcess p;
+        p.setProcessEnvironment(variables);
+        p.start(programa, argumentos);
+        QVERIFY(p.waitForStarted());
+        // A game that started after all would wait on its title window: the bound only stops a
+        // failing test from hanging.
+        QVERIFY2(p.waitForFinished(120000), "the program did not end");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), linea);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QCOMPARE(p.exitCode(), 1);
     }
 
     // The windows' fonts are the embedded faces, under families no system has; their weights

@@ -202,7 +202,7 @@ class TestTeclado : public EnElJuego {
         QCOMPARE(texto("acciones"), prefijo);
         if (!boton.isEmpty())
             QCOMPARE(hijo(juego, qPrintable(boton))->accessibleDescription(),
-                     (idioma == int(idioma::Idioma::Ingles) ? QStringLiteral("Key %1")
+                     (idioma == int(idioma::Idioma::Ingles) ? QStringLiteral("Key: %1")
                                                             : QStringLiteral("Tecla %1"))
                          .arg(QChar(tecla)));
     }

@@ -8,21 +8,21 @@
 
 namespace brunzo::textos::ayuda {
 
-inline constexpr std::string_view descripcion =
-    N_("El Tío Brunzo, una aventura gráfica gamberra en castellano.\n"
-       "Sin opciones, empieza el juego.");
-inline constexpr std::string_view uso = N_("Uso: %1 [opciones]\n"); // %1: the program
+// The first line says what the manual page's NAME line says.
+inline constexpr std::string_view descripcion = N_("El Tío Brunzo, una aventura gráfica gamberra.\n"
+                                                   "Sin opciones, empieza el juego.");
+inline constexpr std::string_view uso = N_("Uso: %1 [OPCIÓN]...\n"); // %1: the program
 inline constexpr std::string_view opciones = N_("\nOpciones:\n");
-inline constexpr std::string_view muestraAyuda = N_("Muestra esta ayuda y sale.");
-inline constexpr std::string_view muestraVersion = N_("Muestra la versión y sale.");
+// Each option's line, as GNU programs write them: what it does, lower case, no full stop.
+inline constexpr std::string_view muestraAyuda = N_("muestra esta ayuda y sale");
+inline constexpr std::string_view muestraVersion = N_("muestra la versión y sale");
 inline constexpr std::string_view escala =
-    N_("Dibuja el juego N veces más grande, de 1 a 4, con punto o coma (1.5 o 1,5: al 150 %).");
-inline constexpr std::string_view pantallaCompleta = N_("Juega a pantalla completa.");
+    N_("dibuja el juego N veces más grande, de 1 a 4, con punto o coma decimal (1.5 o 1,5: al 150 %)");
+inline constexpr std::string_view pantallaCompleta = N_("juega a pantalla completa");
 inline constexpr std::string_view idioma =
-    N_("Juega en castellano (es) o en inglés (en); sin ella, en el idioma del escritorio.");
-inline constexpr std::string_view silencio = N_("Empieza sin sonido; la S lo enciende.");
-inline constexpr std::string_view volumen =
-    N_("Pone el volumen en N, de 0 a 100 (sin decirlo, 80).");
+    N_("juega en castellano o en inglés (predeterminado: el idioma del escritorio)");
+inline constexpr std::string_view silencio = N_("empieza sin sonido (la tecla S lo enciende)");
+inline constexpr std::string_view volumen = N_("pone el volumen en N, de 0 a 100 (predeterminado: 80)");
 // The keys: after the options in --help, and alone in the box that F1 opens in every window.
 inline constexpr std::string_view teclas =
     N_("Teclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
@@ -42,18 +42,27 @@ inline constexpr std::string_view licencia =
        "Esto es software libre: puedes cambiarlo y redistribuirlo.\n"
        "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n");
 
-// Mistakes: %1 is the program, %2 what is wrong.
-inline constexpr std::string_view prueba = N_("%1: %2 Prueba «%1 --help».\n");
-inline constexpr std::string_view noConozco = N_("no conozco la opción «%1».");
-inline constexpr std::string_view faltaValor = N_("falta el valor de «%1».");
-inline constexpr std::string_view sinValor = N_("la opción «%1» no lleva valor.");
-inline constexpr std::string_view sobra = N_("sobra «%1».");
-inline constexpr std::string_view noVale = N_("«%1» no vale, tiene que ser un número del 1 al 4.");
-inline constexpr std::string_view noValeIdioma = N_("«%1» no vale, tiene que ser es o en.");
+// Mistakes, in the words of getopt's messages: %1 is the program, %2 what is wrong.
+inline constexpr std::string_view prueba = N_("%1: %2. Prueba «%1 --help» para más información.\n");
+inline constexpr std::string_view noConozco = N_("opción no reconocida «%1»");
+inline constexpr std::string_view faltaValor = N_("la opción «%1» necesita un argumento");
+inline constexpr std::string_view sinValor = N_("la opción «%1» no admite ningún argumento");
+inline constexpr std::string_view sobra = N_("operando extra «%1»");
+// A value the option does not take: %1 the value, %2 the option.
+inline constexpr std::string_view noVale =
+    N_("argumento «%1» no válido para «%2»: tiene que ser un número del 1 al 4");
+inline constexpr std::string_view noValeIdioma =
+    N_("argumento «%1» no válido para «%2»: tiene que ser es o en");
 // The one line of a game that plays on without sound; the device's own words follow in brackets.
 inline constexpr std::string_view sinSonido = N_("sin sonido");
 inline constexpr std::string_view sinDispositivo = N_("no hay dispositivo");
 inline constexpr std::string_view noValeVolumen =
-    N_("«%1» no vale, tiene que ser un número entero del 0 al 100.");
+    N_("argumento «%1» no válido para «%2»: tiene que ser un número entero del 0 al 100");
+// No window can be opened (the program ends with status 1): %1 the platform or the display.
+inline constexpr std::string_view sinPlataforma =
+    N_("no se puede abrir ninguna ventana: falta la plataforma «%1» de Qt");
+inline constexpr std::string_view sinPantalla = N_("no se puede abrir la pantalla «%1»");
+inline constexpr std::string_view sinDisplay =
+    N_("no se puede abrir ninguna ventana: DISPLAY no tiene valor");
 
 } // namespace brunzo::textos::ayuda
