@@ -8,6 +8,7 @@
 #include "partida/Partida.h"
 #include "ventanas/Ajustes.h"
 #include "ventanas/Bomba.h"
+#include "ventanas/marco/Salida.h"
 #include "ventanas/acceso/Cosas.h"
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/acceso/Narrador.h"
@@ -114,5 +115,21 @@ class Juego : public QWidget {
     std::unique_ptr<Narrador> narrador_;
     YasTa* yasta_ = nullptr;
 };
+
+template <class F> inline void Juego::atender(F&& llamada) {
+    if (salida::terminado() || partida_.terminado())
+        return;
+    // Real time first, so the call finds the game where the player sees it.
+    if (const std::int64_t real = bomba_.tomar(); real > 0)
+        mostrar(partida_.avanzar(real));
+    mostrar(llamada());
+    if (salida::terminado())
+        return;
+    if (partida_.terminado()) {
+        mostrarFin();
+        return;
+    }
+    bomba_.rearmar(partida_.estado().reloj);
+}
 
 } // namespace brunzo
