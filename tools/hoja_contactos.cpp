@@ -16,8 +16,9 @@
 #include "guion/Personajes.h"
 #include "partida/Partida.h"
 #include "ventanas/arte/Dibujos.h"
-#include "ventanas/marco/Disposicion.h"
 #include "ventanas/arte/Fuentes.h"
+#include "ventanas/arte/Luces.h"
+#include "ventanas/marco/Disposicion.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -212,7 +213,7 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
             continue;
         primera = false;
         const QPointF en = enArea(l.left, l.top);
-        g.drawPixmap(en, hacerDibujo(l.frame, dpr));
+        g.drawPixmap(en, conLuz(hacerDibujo(l.frame, dpr), pantalla, en)); // as the game lights him
         if (!conZonas)
             continue;
         g.setPen(QPen(QColor(255, 230, 80), 0));
