@@ -303,7 +303,7 @@ double parteLisa(const QImage& im) {
                     mas = std::max(mas, v);
                 }
             ++bloques;
-            lisos += mas - menos < 16;
+            lisos += mas - menos <= alcanceDelGrano;
         }
     return bloques ? 100.0 * lisos / bloques : 0.0;
 }

@@ -40,7 +40,7 @@ void granear(QImage& im, int celda) {
             for (std::size_t cx = 0; cx < desvios.size(); ++cx) {
                 const std::uint32_t n = mezclar(static_cast<std::uint32_t>(cx) * 0x9E3779B1U ^
                                                 (cy + semilla) * 0x85EBCA77U);
-                // -9..+9, with most cells close to zero
+                // -9..+9 (alcanceDelGrano apart at most), with most cells close to zero
                 desvios[cx] = static_cast<int>(n % 7U) + static_cast<int>((n >> 8) % 7U) +
                               static_cast<int>((n >> 16) % 7U) - 9;
             }

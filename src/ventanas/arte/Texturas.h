@@ -11,6 +11,8 @@ namespace brunzo {
 // lightness, so the grain is the same at every pixel ratio and size. Ink and transparent pixels
 // keep their colour.
 void granear(QImage& im, int celda);
+// The most the grain moves two pixels apart in lightness: each cell shifts by -9 to +9.
+inline constexpr int alcanceDelGrano = 18;
 
 // The game window's dark brushed cloth, 1000 x 1000 logical pixels at `dpr`; a null image when
 // its memory cannot be had.
