@@ -9,21 +9,21 @@
 // puts him. --escenas: only the scenes part. --dos: each scene as the player sees it, with its
 // characters and the protagonist, at 1x beside 2x, to judge light and depth. --escena N: only
 // scene N. --fuentes: read the SVG sources from a folder laid out as assets/, so an edited
-// picture shows without a rebuild. --vacio: prints, per scene, the share of 8 x 8 blocks that hold
-// nothing but a smooth fill (bare wall or floor), instead of writing a sheet.
+// picture shows without a rebuild. --vacio: prints, per scene as the game shows it, the share of
+// 8 x 8 blocks that hold nothing but a smooth fill (bare wall or floor), instead of a sheet.
 #include "estado/Dibujo.h"
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "partida/Partida.h"
 #include "ventanas/arte/Dibujos.h"
-#include "ventanas/marco/Disposicion.h"
 #include "ventanas/arte/Fuentes.h"
+#include "ventanas/arte/Luces.h"
+#include "ventanas/marco/Disposicion.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cstdio>
@@ -212,7 +212,7 @@ void unaEscena(QPainter& g, int pantalla, QPoint en, qreal dpr, bool conZonas = 
             continue;
         primera = false;
         const QPointF en = enArea(l.left, l.top);
-        g.drawPixmap(en, hacerDibujo(l.frame, dpr));
+        g.drawPixmap(en, conLuz(hacerDibujo(l.frame, dpr), pantalla, en)); // as the game lights him
         if (!conZonas)
             continue;
         g.setPen(QPen(QColor(255, 230, 80), 0));
@@ -285,19 +285,11 @@ QImage unoYDos(const std::vector<int>& cuales) {
     return hoja;
 }
 
-// The share of 8 x 8 blocks of a scene, painted without grain, whose lightest and darkest pixel
-// differ by less than the grain would: bare wall or floor, whatever the light on it.
-double vacio(const QString& carpeta, int pantalla) {
-    const std::string_view fuente = fichaDibujo(fondoDeEscena(pantalla)).fuente;
-    QSvgRenderer r(carpeta + QLatin1Char('/') +
-                   QLatin1String(fuente.data(), static_cast<qsizetype>(fuente.size())));
-    QImage im(601, 273, QImage::Format_ARGB32);
-    im.fill(Qt::black);
-    QPainter g(&im);
-    g.setRenderHint(QPainter::Antialiasing);
-    r.render(&g);
-    g.end();
-    return parteLisa(im);
+// The share of 8 x 8 blocks of a scene as the game shows it (605 x 277 at 1x, grain and all)
+// whose lightest and darkest pixel differ by less than the grain would: bare wall or floor,
+// whatever the light on it. Dark paint takes no grain, so a murky corner counts as bare.
+double vacio(int pantalla) {
+    return parteLisa(hacerDibujo(fondoDeEscena(pantalla), 1, QSize(605, 277)).toImage());
 }
 
 } // namespace
@@ -305,7 +297,6 @@ double vacio(const QString& carpeta, int pantalla) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString salida = QStringLiteral("contactos.png");
-    QString carpeta = QStringLiteral(":/assets");
     bool soloEscenas = false, dos = false, huecos = false;
     std::vector<int> cuales{1, 2, 3, 4, 5, 6, 7, 8};
     const QStringList args = app.arguments().mid(1);
@@ -323,8 +314,7 @@ int main(int argc, char** argv) {
             bien = bien && n >= 1 && n <= 8;
             cuales = {n};
         } else if (a == QStringLiteral("--fuentes") && i + 1 < args.size()) {
-            carpeta = args[++i];
-            leerFuentesDe(carpeta);
+            leerFuentesDe(args[++i]);
         } else if (a.startsWith(QLatin1Char('-')))
             bien = false;
         else
@@ -341,8 +331,7 @@ int main(int argc, char** argv) {
 
     if (huecos) {
         for (int pantalla : cuales)
-            std::printf("escena %d: %.1f %% de bloques vacios\n", pantalla,
-                        vacio(carpeta, pantalla));
+            std::printf("escena %d: %.1f %% de bloques vacios\n", pantalla, vacio(pantalla));
         return 0;
     }
     if (dos) {

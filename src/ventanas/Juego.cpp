@@ -91,7 +91,7 @@ Juego::~Juego() {
 
 const QPixmap& Juego::pixmap(Dibujo d) {
     cuadros_.esperar(d);
-    return cuadros_.pixmap(d);
+    return cuadros_.enEscena(d, partida_.estado());
 }
 
 void Juego::avanzarReloj(std::int64_t ms) {

@@ -50,7 +50,8 @@ class Juego : public QWidget {
     Cosas* cosas() const { return cosas_; }
     // What assistive tools have been told at once, wherever the focus was.
     Avisos* avisos() const { return avisos_; }
-    // The one pixmap made for a picture; a scene still being painted is waited for.
+    // The pixmap shown for a picture now (the protagonist's frames lit by his scene); a scene still
+    // being painted is waited for.
     const QPixmap& pixmap(Dibujo d);
 
     // Lets the game's clock run `ms` milliseconds at once, as a beat of the pump would.

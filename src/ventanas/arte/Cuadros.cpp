@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/arte/Cuadros.h"
 
+#include "ventanas/arte/Luces.h"
 #include "ventanas/marco/Disposicion.h"
 #include "ventanas/marco/Escala.h"
 #include "ventanas/marco/Estilo.h"
@@ -82,9 +83,31 @@ void Cuadros::guardar(Encargo& hechos) {
         dibujos_[static_cast<std::size_t>(p[i].dibujo)] = std::move(pixmaps[i]);
 }
 
+const QPixmap& Cuadros::enEscena(Dibujo d, const Estado& e) {
+    if (d < Dibujo::Prota1 || d > Dibujo::Prota4 || !luzDeEscena(e.pantalla))
+        return pixmap(d);
+    const disposicion::Sitio& area = disposicion::sitio(disposicion::controlesJuego, "Image1");
+    const QPointF en((e.prota.left - area.left) / TwipsPorPixel,
+                     (e.prota.top - area.top) / TwipsPorPixel);
+    const QSizeF tamano(tamanoNatural(d));
+    const bool izquierda = luzDeEscena(e.pantalla)->fuente.x() < en.x() + tamano.width() / 2;
+    // All four from the same place, so a step does not turn the light.
+    if (e.pantalla != pantallaDeLuz_ || izquierda != luzALaIzquierda_) {
+        pantallaDeLuz_ = e.pantalla;
+        luzALaIzquierda_ = izquierda;
+        for (std::size_t i = 0; i < protaConLuz_.size(); ++i)
+            protaConLuz_[i] =
+                conLuz(pixmap(static_cast<Dibujo>(static_cast<std::size_t>(Dibujo::Prota1) + i)),
+                       e.pantalla, en);
+    }
+    return protaConLuz_[static_cast<std::size_t>(d) - static_cast<std::size_t>(Dibujo::Prota1)];
+}
+
 void Cuadros::cambiarEscala(qreal dpr, Dibujo enVista) {
     // The holders let their pictures go first, so only the ones on show are kept twice.
     pendientes_.reset(); // a new step before the last one's scenes were done
+    protaConLuz_ = {};
+    pantallaDeLuz_ = 0;
     for (QPixmap& d : dibujos_)
         if (d.cacheKey() != tela_.cacheKey())
             d = QPixmap();

@@ -6,6 +6,7 @@
 // After a change of zoom the scenes not on show are painted on in the background; a scene is
 // waited for only when it is asked for with esperar().
 #include "estado/Dibujo.h"
+#include "estado/Estado.h"
 #include "ventanas/arte/Dibujos.h"
 
 #include <QPixmap>
@@ -33,6 +34,10 @@ class Cuadros {
     // Waits for picture `d` if it is still being painted in the background.
     void esperar(Dibujo d);
     const QPixmap& tela() const { return tela_; }
+    // Picture `d` as the game in state `e` shows it: the protagonist's frames lit by his scene,
+    // from the side of its light he stands on (the four are lit afresh when the scene or that
+    // side changes, not as he walks); any other picture as it was painted.
+    const QPixmap& enEscena(Dibujo d, const Estado& e);
 
     // A new zoom: every picture but the cloth made afresh; `enVista` at once, the other scenes in
     // the background.
@@ -43,6 +48,9 @@ class Cuadros {
 
     std::array<QPixmap, NumeroDeDibujos> dibujos_;
     std::unique_ptr<Encargo> pendientes_;
+    std::array<QPixmap, 4> protaConLuz_; // Prota1 to Prota4
+    int pantallaDeLuz_ = 0;              // the scene they are lit for; 0: none yet
+    bool luzALaIzquierda_ = false;
     QPixmap tela_;
 };
 

@@ -90,8 +90,9 @@ std::vector<QPixmap> hacerDibujos(const std::vector<PedidoDibujo>& pedidos, qrea
                                   qreal zoom = 1);
 
 // For the art tools and tests: the share (0 to 100) of 8 x 8 blocks of `im` whose lightest and
-// darkest pixel differ by less than the painted grain would: bare wall or floor, whatever the
-// light on it.
+// darkest pixel differ by no more than the painted grain alone moves them: bare wall or floor,
+// whatever the light on it. On a picture as the game shows it, grain and all, a smooth lit wall
+// and a murky dark patch (dark paint takes no grain) both count.
 double parteLisa(const QImage& im);
 
 // The program icon, the drawn 32 x 32 and larger and smaller ones.
