@@ -3,6 +3,7 @@
 #include "programa/Opciones.h"
 
 #include "guion/Ayuda.h"
+#include "guion/Teclas.h"
 #include "idioma/Catalogo.h"
 #include "ventanas/marco/Controles.h"
 
@@ -32,6 +33,9 @@ using controles::texto;
 namespace ayuda = textos::ayuda;
 
 namespace {
+
+// The catalogue's word for a text, in the language in use.
+std::string_view traducir(std::string_view s) { return idioma::traducir(s); }
 
 // One option of the game: how it is written, and what it does to Opciones. `aplicar` gets the
 // option's value (empty for a switch) and its name as it is written ("--escala"), and answers
@@ -248,7 +252,9 @@ Lectura leerOpciones(const QStringList& argumentos, Opciones& opciones,
                         .replace(QLatin1String("\nOptions:\n"), texto(ayuda::opciones));
         return {0,
                 texto(ayuda::uso).arg(nombre) + usoYResto + QLatin1Char('\n') +
-                    texto(ayuda::teclas) + texto(ayuda::otrasOpciones),
+                    texto(textos::teclas::tituloTeclas) + QLatin1Char('\n') +
+                    QString::fromStdString(textos::teclas::lineas(&traducir)) +
+                    texto(ayuda::otrasOpciones),
                 {}};
     }
     if (parser.isSet(lector->version))

@@ -186,7 +186,7 @@ def jugar(pyatspi, oido, programa):
     # F1: the box of keys comes up and is read; closed, the game has the keys again.
     tecla(pyatspi, "F1")
     oido.oir(re.compile(r"alert Teclas.*"),
-             re.compile(r"Teclas: M, C, U, I, H eligen el verbo.*Ctrl \+ Q sale del juego.*", re.S))
+             re.compile(r".*Con el ratón:.*Pincha un verbo.*", re.S))
     tecla(pyatspi, "Escape")
     # Nothing is said then: a key pressed before the game window has the keys again would go
     # to the box as it closes.

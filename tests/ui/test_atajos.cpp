@@ -3,6 +3,7 @@
 // The keys of every window: Ctrl + Q ends the program as "Salir" does, F1 shows the list of keys
 // in a box over the window; and each window is a window to assistive tools.
 #include "Ventanas.h"
+#include "guion/Teclas.h"
 
 #include "guion/Ayuda.h"
 #include "ventanas/Juego.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QPointer>
 
 #include <memory>
@@ -97,12 +99,22 @@ class TestAtajos : public QObject {
         QCOMPARE(caja->objectName(), QStringLiteral("Teclas"));
         QCOMPARE(caja->parentWidget(), ventana);
         QCOMPARE(caja->windowTitle(), QStringLiteral("Teclas"));
-        const QString teclas = caja->text();
-        QVERIFY(teclas.startsWith(QStringLiteral("Teclas: M, C, U, I, H eligen el verbo")));
-        QVERIFY(teclas.contains(QStringLiteral("Ctrl + Q")));
-        QCOMPARE(teclas, QString::fromUtf8(textos::ayuda::teclas.data(),
-                                           static_cast<qsizetype>(textos::ayuda::teclas.size()))
-                             .simplified());
+        // The mouse's steps, then every key of the one table with what it does, as a list.
+        QTextDocument documento;
+        documento.setHtml(caja->text());
+        const QString teclas = documento.toPlainText();
+        QVERIFY(teclas.startsWith(QStringLiteral("Con el ratón:")));
+        const auto de = [](std::string_view s) {
+            return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+        };
+        for (std::string_view paso : textos::teclas::pasosDelRaton)
+            QVERIFY2(teclas.contains(de(paso)), paso.data());
+        for (const textos::teclas::Fila& f : textos::teclas::filas) {
+            QVERIFY2(teclas.contains(de(f.teclas) + QLatin1Char('\n')) ||
+                         teclas.contains(de(f.teclas) + QLatin1Char('\t')),
+                     f.teclas.data());
+            QVERIFY2(teclas.contains(de(f.que)), f.que.data());
+        }
         QVERIFY(QTest::qWaitForWindowActive(caja));
         QTest::keyClick(caja->windowHandle(), Qt::Key_F1);
         QCOMPARE(ventana->findChildren<QMessageBox*>(QStringLiteral("Teclas")).size(), 1);

@@ -101,8 +101,7 @@ class TestOpciones : public QObject {
                                 "Opciones:",
                                 "-h, --help",
                                 "-v, --version",
-                                "lo suben o lo bajan.\nCtrl + Q sale del juego; F1 muestra "
-                                "estas teclas.\n\nTambién valen",
+                                "\n  Ctrl + Q            sale del juego\n\nTambién valen",
                                 "-platform"};
         // The GNU form: name and version, then copyright, licence and warranty lines.
         const QStringList version{
@@ -116,7 +115,7 @@ class TestOpciones : public QObject {
         QTest::newRow("-h") << QStringList{"-h"} << 0 << ayuda << QStringList{};
         QTest::newRow("--help, the sound")
             << QStringList{"--help"} << 0
-            << QStringList{"--silencio", "--volumen <N>", "S apaga o enciende el sonido"}
+            << QStringList{"--silencio", "--volumen <N>", "  S                   apaga o enciende el sonido\n"}
             << QStringList{};
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{};
@@ -212,7 +211,9 @@ class TestOpciones : public QObject {
                                   "\nOpciones:\n",
                                   "--idioma <es|en>",
                                   "(predeterminado: 80)",
-                                  "Teclas: M, C, U, I, H eligen el verbo"};
+                                  "\nTeclas:\n  M, C, U, I, H ",
+                                  "eligen el verbo: Mirar, Coger, Usar, Ir a, Hablar\n",
+                                  "  F2 "};
         const QStringList ayudaEn{"Usage: brunzo [OPTION]...\n",
                                   "El Tío Brunzo, a crude and comic point-and-click adventure.\n",
                                   "\nOptions:\n",
@@ -220,7 +221,9 @@ class TestOpciones : public QObject {
                                   "play in Spanish or in English (default: the",
                                   "(default: 80)",
                                   "(1.5 or 1,5: 150%)",
-                                  "Keys: L, P, U, W, T choose the verb",
+                                  "\nKeys:\n  L, P, U, W, T ",
+                                  "choose the verb: Look at, Pick up, Use, Walk to, Talk to\n",
+                                  "  F2 ",
                                   "draw the game N times larger"};
         const QStringList nada;
         QTest::newRow("no locale") << "" << nada << -1 << false << nada << nada;

@@ -23,16 +23,8 @@ inline constexpr std::string_view idioma =
     N_("juega en castellano o en inglés (predeterminado: el idioma del escritorio)");
 inline constexpr std::string_view silencio = N_("empieza sin sonido (la tecla S lo enciende)");
 inline constexpr std::string_view volumen = N_("pone el volumen en N, de 0 a 100 (predeterminado: 80)");
-// The keys: after the options in --help, and alone in the box that F1 opens in every window.
-inline constexpr std::string_view teclas =
-    N_("Teclas: M, C, U, I, H eligen el verbo; Retroceso o Supr limpian;\n"
-       "Tab y las flechas van de cosa en cosa por la escena, Intro o Espacio\n"
-       "la usan; con la N pulsada se ven los nombres de todo lo de la escena.\n"
-       "Ctrl + '+', Ctrl + '-' y Ctrl + '0' cambian el tamaño; F11 o Alt + Intro,\n"
-       "pantalla completa.\n"
-       "S apaga o enciende el sonido; '+' y '-', sin Ctrl, lo suben o lo bajan.\n"
-       "Ctrl + Q sale del juego; F1 muestra estas teclas.\n");
-inline constexpr std::string_view tituloTeclas = N_("Teclas"); // the title of F1's box
+// The title of the box that F1 opens in every window; the keys themselves are in Teclas.h.
+inline constexpr std::string_view tituloTeclas = N_("Teclas");
 inline constexpr std::string_view otrasOpciones =
     N_("\nTambién valen las opciones de Qt, como -platform o -style;\n"
        "las explica la página de manual brunzo(6).\n");

@@ -3,6 +3,7 @@
 #include "ventanas/acceso/Atajos.h"
 
 #include "guion/Ayuda.h"
+#include "guion/Teclas.h"
 #include "guion/Textos.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/marco/Controles.h"
@@ -20,6 +21,20 @@ namespace brunzo::atajos {
 namespace {
 
 Sonido* sonido_ = nullptr;
+
+QString listaDeTeclas() {
+    using controles::texto;
+    namespace t = textos::teclas;
+    QString r = QStringLiteral("<p><b>%1</b></p><ol>").arg(texto(t::tituloRaton).toHtmlEscaped());
+    for (std::string_view paso : t::pasosDelRaton)
+        r += QStringLiteral("<li>%1</li>").arg(texto(paso).toHtmlEscaped());
+    r += QStringLiteral("</ol><p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"2\">")
+             .arg(texto(t::tituloTeclas).toHtmlEscaped());
+    for (const t::Fila& f : t::filas)
+        r += QStringLiteral("<tr><td><b>%1</b></td><td style=\"padding-left:12px\">%2</td></tr>")
+                 .arg(texto(f.teclas).toHtmlEscaped(), texto(f.que).toHtmlEscaped());
+    return r + QStringLiteral("</table>");
+}
 
 // Watches the keys of the whole program: a shortcut of one window would not reach the others,
 // nor a window behind a modal one.
@@ -96,11 +111,11 @@ class Atajos : public QObject {
             caja_->activateWindow();
             return;
         }
-        // The list as --help prints it, its lines made for a terminal joined again, so the box
-        // wraps it at its own width.
-        caja_ = new QMessageBox(
-            QMessageBox::Information, controles::texto(textos::ayuda::tituloTeclas),
-            controles::texto(textos::ayuda::teclas).simplified(), QMessageBox::Ok, ventana);
+        // The mouse's steps and the keys, as --help lists them, laid out for a window.
+        caja_ = new QMessageBox(QMessageBox::Information,
+                                controles::texto(textos::ayuda::tituloTeclas), listaDeTeclas(),
+                                QMessageBox::Ok, ventana);
+        caja_->setTextFormat(Qt::RichText);
         caja_->setObjectName(QStringLiteral("Teclas"));
         caja_->setAttribute(Qt::WA_DeleteOnClose);
         caja_->open();
