@@ -103,8 +103,7 @@ void Juego::mostrar(const Cambios& c) {
     if (c.escena || c.prota || c.perro) {
         image1_->setDibujo(pixmap(partida_.fondo()));
         image3_->setDibujo(pixmap(e.prota.dibujo));
-        image3_->move(completa_->origen() + QPoint(escala::aPixeles(e.prota.left / TwipsPorPixel),
-                                                   escala::aPixeles(e.prota.top / TwipsPorPixel)));
+        image3_->move(completa_->origen() + escala::enPixeles(QPointF(e.prota.left, e.prota.top)));
         personajes_[static_cast<std::size_t>(Personaje::Perro)]->setDibujo(pixmap(e.perro));
     }
     if (c.escena)

@@ -8,6 +8,7 @@
 #include "ventanas/marco/Controles.h"
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Escala.h"
 #include "ventanas/marco/Estilo.h"
 
 #include <QWidget>
@@ -55,7 +56,7 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
         const disposicion::Sitio& s = disposicion::sitio(disposicion::controlesJuego, nombre);
         const bool perro = f.personaje == Personaje::Perro;
         const Dibujo dibujo = perro && e.perro != Dibujo::Ninguno ? e.perro : f.dibujo;
-        const QSize tamano = tamanoNatural(dibujo) * TwipsPorPixel;
+        const QSize tamano = escala::enTwips(tamanoNatural(dibujo));
         Cosa c{texto(f.nombre), QRect(QPoint(s.left, s.top), tamano), {}, f.personaje, {}};
         if (perro && e.perro == Dibujo::Chucho2)
             c.descripcion = texto(textos::perroMeando);

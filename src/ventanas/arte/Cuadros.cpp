@@ -16,7 +16,7 @@ namespace {
 // The scene area shows the 601 x 273 scenes stretched to its own pixels.
 QSize tamanoEscena() {
     const disposicion::Sitio& s = disposicion::sitio(disposicion::controlesJuego, "Image1");
-    return {s.width / TwipsPorPixel, s.height / TwipsPorPixel};
+    return QSizeF(escala::delDiseno(s.width), escala::delDiseno(s.height)).toSize();
 }
 
 // Above 1x a picture must leave room for the window's own drawing surface, or there would be
@@ -87,8 +87,7 @@ const QPixmap& Cuadros::enEscena(Dibujo d, const Estado& e) {
     if (d < Dibujo::Prota1 || d > Dibujo::Prota4 || !luzDeEscena(e.pantalla))
         return pixmap(d);
     const disposicion::Sitio& area = disposicion::sitio(disposicion::controlesJuego, "Image1");
-    const QPointF en((e.prota.left - area.left) / TwipsPorPixel,
-                     (e.prota.top - area.top) / TwipsPorPixel);
+    const QPointF en = escala::delDiseno(QPointF(e.prota.left - area.left, e.prota.top - area.top));
     const QSizeF tamano(tamanoNatural(d));
     const bool izquierda = luzDeEscena(e.pantalla)->fuente.x() < en.x() + tamano.width() / 2;
     // All four from the same place, so a step does not turn the light.

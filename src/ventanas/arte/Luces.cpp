@@ -5,6 +5,7 @@
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Escala.h"
 
 #include <algorithm>
 #include <array>
@@ -134,8 +135,7 @@ SitioDeFigura sitioDeFigura(Dibujo d) {
             const disposicion::Sitio& s = disposicion::sitio(
                 disposicion::controlesJuego,
                 disposicion::imagenesDePersonajes[static_cast<std::size_t>(f.personaje)]);
-            return {e.numero, QPointF(double(s.left - area.left) / TwipsPorPixel,
-                                      double(s.top - area.top) / TwipsPorPixel)};
+            return {e.numero, escala::delDiseno(QPointF(s.left - area.left, s.top - area.top))};
         }
     }
     return {};

@@ -17,8 +17,6 @@ namespace brunzo::escala {
 
 namespace {
 
-// The rules count in twips; a pixel at zoom 1 is this many.
-constexpr double TwipsPorPixel = brunzo::TwipsPorPixel;
 // Two factors closer than this are the same step.
 constexpr double Holgura = 1e-6;
 
@@ -60,16 +58,20 @@ QSize aPixeles(QSize pixeles, double f) {
     return {aPixeles(pixeles.width(), f), aPixeles(pixeles.height(), f)};
 }
 
+QPoint enPixeles(QPointF twips) {
+    return {aPixeles(delDiseno(twips.x())), aPixeles(delDiseno(twips.y()))};
+}
+
 QRect enPixeles(int left, int top, int width, int height) {
-    return {aPixeles(left / TwipsPorPixel), aPixeles(top / TwipsPorPixel),
-            aPixeles(width / TwipsPorPixel), aPixeles(height / TwipsPorPixel)};
+    return {aPixeles(delDiseno(left)), aPixeles(delDiseno(top)), aPixeles(delDiseno(width)),
+            aPixeles(delDiseno(height))};
 }
 
 QRect enPixeles(const disposicion::Sitio& s) { return enPixeles(s, actual); }
 
 QRect enPixeles(const disposicion::Sitio& s, double f) {
-    return {aPixeles(s.left / TwipsPorPixel, f), aPixeles(s.top / TwipsPorPixel, f),
-            aPixeles(s.width / TwipsPorPixel, f), aPixeles(s.height / TwipsPorPixel, f)};
+    return {aPixeles(delDiseno(s.left), f), aPixeles(delDiseno(s.top), f),
+            aPixeles(delDiseno(s.width), f), aPixeles(delDiseno(s.height), f)};
 }
 
 float aTwips(double pixeles) {

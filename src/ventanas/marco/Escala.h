@@ -5,9 +5,11 @@
 // multiplies every place, size, font and picture by one factor, and the mouse's pixels are
 // divided by it on the way back, so the rules see the same twips at every size. At 1 every number
 // is the layout's own.
+#include "estado/Dibujo.h"
 #include "ventanas/marco/Disposicion.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -31,7 +33,14 @@ int aPixeles(double pixeles, double f);
 int aPixeles(double pixeles);
 QSize aPixeles(QSize pixeles, double f);
 
-// A place in twips to pixels at the current factor (or at `f`).
+// Twips to pixels of the layout, as at zoom 1: the windows' one way from the rules' units to
+// theirs (the inverse, for the mouse, is aTwips).
+constexpr double delDiseno(double twips) { return twips / TwipsPorPixel; }
+inline QPointF delDiseno(QPointF twips) { return twips / TwipsPorPixel; }
+inline QSize enTwips(QSize delDiseno) { return delDiseno * TwipsPorPixel; }
+
+// A point or a place in twips to pixels at the current factor (or at `f`).
+QPoint enPixeles(QPointF twips);
 QRect enPixeles(int left, int top, int width, int height);
 QRect enPixeles(const disposicion::Sitio& s);
 QRect enPixeles(const disposicion::Sitio& s, double f);
