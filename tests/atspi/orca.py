@@ -186,7 +186,7 @@ def jugar(pyatspi, oido, programa):
     # F1: the box of keys comes up and is read; closed, the game has the keys again.
     tecla(pyatspi, "F1")
     oido.oir(re.compile(r"alert Teclas.*"),
-             re.compile(r"Con el ratón:\s+Pincha un verbo.*\s+Teclas:\s+M, C, U, I, H\s+eligen el verbo"
+             re.compile(r"Con el ratón:\s+Pincha un verbo.*\s+Teclas:\s+M, C, H, U, I\s+eligen el verbo"
                         r".*\s+Ctrl \+ Q\s+sale del juego.*", re.S))
     tecla(pyatspi, "Escape")
     # Nothing is said then: a key pressed before the game window has the keys again would go

@@ -211,8 +211,8 @@ class TestOpciones : public QObject {
                                   "\nOpciones:\n",
                                   "--idioma <es|en>",
                                   "(predeterminado: 80)",
-                                  "\nTeclas:\n  M, C, U, I, H ",
-                                  "eligen el verbo: Mirar, Coger, Usar, Ir a, Hablar\n",
+                                  "\nTeclas:\n  M, C, H, U, I ",
+                                  "eligen el verbo: Mirar, Coger, Hablar, Usar, Ir a\n",
                                   "  F2 "};
         const QStringList ayudaEn{"Usage: brunzo [OPTION]...\n",
                                   "El Tío Brunzo, a crude and comic point-and-click adventure.\n",
@@ -221,8 +221,8 @@ class TestOpciones : public QObject {
                                   "play in Spanish or in English (default: the",
                                   "(default: 80)",
                                   "(1.5 or 1,5: 150%)",
-                                  "\nKeys:\n  L, P, U, W, T ",
-                                  "choose the verb: Look at, Pick up, Use, Walk to, Talk to\n",
+                                  "\nKeys:\n  L, P, T, U, W ",
+                                  "choose the verb: Look at, Pick up, Talk to, Use, Walk to\n",
                                   "  F2 ",
                                   "draw the game N times larger"};
         const QStringList nada;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -336,6 +337,11 @@ class TestSonido : public QObject {
             QCOMPARE(Avisos::de(ventana)->dichos().last(), QStringLiteral("Sonido encendido"));
             QTest::keyClick(w, Qt::Key_Plus);
             QCOMPARE(c.sonido.volumen(), 60);
+            // The level shows for a moment over the window, and is told.
+            const auto* nivel = ventana->findChild<QLabel*>(QStringLiteral("nivel"));
+            QVERIFY2(nivel && nivel->isVisible(), nombre);
+            QCOMPARE(nivel->text(), QStringLiteral("Volumen: 60"));
+            QCOMPARE(Avisos::de(ventana)->dichos().last(), QStringLiteral("Volumen: 60"));
             QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);
             QCOMPARE(c.sonido.volumen(), 70);
             QTest::keyClick(w, Qt::Key_Minus);

@@ -19,7 +19,7 @@ struct Fila {
 
 // clang-format off
 inline constexpr std::array<Fila, 13> filas{{
-    {N_("M, C, U, I, H"), N_("eligen el verbo: Mirar, Coger, Usar, Ir a, Hablar")},
+    {N_("M, C, H, U, I"), N_("eligen el verbo: Mirar, Coger, Hablar, Usar, Ir a")},
     {N_("Retroceso, Supr"), N_("limpian la frase")},
     {N_("Tab, flechas, Inicio, Fin"), N_("van de cosa en cosa por la escena")},
     {N_("Intro, Espacio"), N_("usan la cosa de la escena, o eligen el objeto del inventario")},
@@ -37,7 +37,7 @@ inline constexpr std::array<Fila, 13> filas{{
 inline constexpr std::string_view tituloTeclas = N_("Teclas:");
 inline constexpr std::string_view tituloRaton = N_("Con el ratón:");
 inline constexpr std::array<std::string_view, 4> pasosDelRaton{
-    N_("Pincha un verbo: Mirar, Coger, Usar, Ir a o Hablar."),
+    N_("Pincha un verbo: Mirar, Coger, Hablar, Usar o Ir a."),
     N_("Pincha una cosa o una persona de la escena, o un objeto del inventario."),
     N_("Con Usar, pincha después con qué se usa: «Usar Vaso con Chucho Asqueroso»."),
     N_("Pinchar en la escena lleva allí al Tío Brunzo."),

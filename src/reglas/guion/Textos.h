@@ -96,6 +96,7 @@ inline constexpr std::string_view nuevoEnInventario = N_("Nuevo en el inventario
 // Told when the sound is turned off or on, in any window.
 inline constexpr std::string_view sonidoApagado = N_("Sonido apagado");
 inline constexpr std::string_view sonidoEncendido = N_("Sonido encendido");
+inline constexpr std::string_view volumen = N_("Volumen: %1"); // %1: 0 to 100
 // The hidden status bar whose notices a screen reader speaks as they come.
 inline constexpr std::string_view avisos = N_("Avisos");
 

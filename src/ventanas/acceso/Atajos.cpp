@@ -6,6 +6,7 @@
 #include "guion/Teclas.h"
 #include "guion/Textos.h"
 #include "ventanas/acceso/Avisos.h"
+#include "ventanas/acceso/Nivel.h"
 #include "ventanas/marco/Controles.h"
 #include "ventanas/marco/Salida.h"
 #include "ventanas/Sonido.h"
@@ -76,14 +77,21 @@ class Atajos : public QObject {
         case Qt::Key_S:
             if (!k->isAutoRepeat()) {
                 sonido_->silenciar(!sonido_->silenciado());
-                Avisos::de(ventana)->decir(controles::texto(
-                    sonido_->silenciado() ? textos::sonidoApagado : textos::sonidoEncendido));
+                Nivel::mostrar(ventana, controles::texto(sonido_->silenciado()
+                                                             ? textos::sonidoApagado
+                                                             : textos::sonidoEncendido));
             }
             return true;
         // '+' is Shift and '=' on many keyboards: the key says '=' to the zoom's Ctrl too.
         case Qt::Key_Plus:
-        case Qt::Key_Equal: sonido_->masAlto(); return true;
-        case Qt::Key_Minus: sonido_->masBajo(); return true;
+        case Qt::Key_Equal:
+        case Qt::Key_Minus:
+            if (k->key() == Qt::Key_Minus)
+                sonido_->masBajo();
+            else
+                sonido_->masAlto();
+            Nivel::mostrar(ventana, controles::texto(textos::volumen).arg(sonido_->volumen()));
+            return true;
         default: return false;
         }
     }
