@@ -9,7 +9,7 @@
 //
 // Plays through whatever SDL finds (SDL_AUDIODRIVER=dummy for a machine with no sound; a
 // PulseAudio null sink to hear it the way a desktop would).
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,10 +4,11 @@
 // the others (integrated loudness, ITU-R BS.1770 with its gates), no peak over -1 dBTP, loops
 // that join without a click, no silence inside a track, and everything rendered from the scores
 // and the tool as they are now.
+#include "sonido/Archivos.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
-#include <QResource>
 #include <QTest>
 
 #include <vorbis/vorbisfile.h>
@@ -34,10 +35,18 @@ struct Lector {
     qsizetype pos = 0;
 };
 
+// The bytes the game plays of the file `ruta` (under assets/sonido); empty if it has none.
+QByteArray embebido(const QString& ruta) {
+    for (const brunzo::sonido::Archivo& a : brunzo::sonido::archivos())
+        if (QString::fromUtf8(a.ruta.data(), qsizetype(a.ruta.size())) == ruta)
+            return QByteArray(reinterpret_cast<const char*>(a.datos.data()),
+                              qsizetype(a.datos.size()));
+    return {};
+}
+
 Audio decodificar(const QString& ruta) {
     Audio a;
-    QResource r(ruta);
-    Lector l{r.uncompressedData()};
+    Lector l{embebido(ruta)};
     ov_callbacks cb{
         [](void* d, size_t t, size_t n, void* f) -> size_t {
             auto* l = static_cast<Lector*>(f);
@@ -219,7 +228,7 @@ class TestSonidoArchivos : public QObject {
     }
     void temas() {
         QFETCH(QString, tema);
-        const Audio a = decodificar(":/assets/sonido/musica/" + tema + ".ogg");
+        const Audio a = decodificar("musica/" + tema + ".ogg");
         QCOMPARE(a.canales, 2);
         QCOMPARE(a.hz, long(frecuencia));
         QVERIFY(a.size() > frecuencia * 10);
@@ -244,7 +253,7 @@ class TestSonidoArchivos : public QObject {
     }
     void efectos() {
         QFETCH(QString, efecto);
-        const Audio a = decodificar(":/assets/sonido/efectos/" + efecto + ".ogg");
+        const Audio a = decodificar("efectos/" + efecto + ".ogg");
         QCOMPARE(a.hz, long(frecuencia));
         QVERIFY(a.size() > frecuencia * 0.05 && a.size() < frecuencia * 5);
         const double l = lufs(a), p = picoVerdadero(a, false);
@@ -274,22 +283,25 @@ class TestSonidoArchivos : public QObject {
             QVERIFY2(huella(fuentes) == campos[0],
                      qPrintable(salida + ": a source changed; render again with "
                                          "/usr/bin/python3 tools/sonido.py"));
-            const QByteArray embebido = QResource(":/assets/sonido/" + salida).uncompressedData();
-            QVERIFY2(huella(embebido) == campos[1],
+            const QByteArray datos = embebido(salida);
+            QVERIFY2(huella(datos) == campos[1],
                      qPrintable(salida + ": not the file the tool rendered"));
-            total += embebido.size();
+            total += datos.size();
             enManifiesto << salida;
         }
         QStringList embebidos;
-        QDirIterator it(":/assets/sonido", QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString r = it.next();
-            if (r.endsWith(".ogg"))
-                embebidos << r.mid(QString(":/assets/sonido/").size());
-        }
+        for (const brunzo::sonido::Archivo& a : brunzo::sonido::archivos())
+            embebidos << QString::fromUtf8(a.ruta.data(), qsizetype(a.ruta.size()));
+        // And every file rendered is one the game builds in.
+        QStringList enDisco;
+        QDirIterator it(raiz, {"*.ogg"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            enDisco << it.next().mid(raiz.size() + 1);
         enManifiesto.sort();
         embebidos.sort();
+        enDisco.sort();
         QCOMPARE(embebidos, enManifiesto);
+        QCOMPARE(enDisco, enManifiesto);
         qInfo("all sound together: %.2f MB", total / 1e6);
         QVERIFY(total <= 8'000'000);
     }

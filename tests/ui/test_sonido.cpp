@@ -8,7 +8,7 @@
 #include "frase/Zonas.h"
 #include "guion/Escenas.h"
 #include "ventanas/marco/Escala.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 #include "ventanas/acceso/Atajos.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/YasTa.h"

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// The music and the effects. This is the only place that knows the audio library: the windows
-// say which theme fits the scene and which effect just happened, and the player below makes the
-// sound, or nothing at all when there is no device. Nothing here ever waits for the device, shows
-// a box or throws.
+// The music and the effects as the windows see them: they say which theme fits the scene and
+// which effect just happened, and the player below makes the sound, or nothing at all when there
+// is no device. Nothing here ever waits for the device, shows a box or throws.
 #include "estado/Pistas.h"
 
 #include <memory>
@@ -30,10 +29,10 @@ class Reproductor {
     virtual void ganancia(float ganancia) = 0;
 };
 
-// The player of the game: SDL's audio device, the Ogg Vorbis files embedded in the program,
+// The player of the game: the audio device, the Ogg Vorbis files built into the program,
 // streamed, two themes at once while they crossfade, the music ducking a little under the
-// effects. After empezar() a helper thread loads SDL and opens the device; with no SDL, no device
-// or a device gone mid-game it stays silent and says so in one line on stderr.
+// effects. After empezar() a helper thread loads the audio library and opens the device; with no
+// library, no device or a device gone mid-game it stays silent and says so in one line on stderr.
 std::unique_ptr<Reproductor> reproductorDelSistema();
 
 class Sonido {
