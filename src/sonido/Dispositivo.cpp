@@ -1,26 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
-// The game's player: the mixer behind the audio library's device, opened and closed by a helper
-// thread so that no window ever waits for a sound server.
-#include "sonido/Archivos.h"
+// The game's player: the mixer behind the audio library's device. A worker thread loads the
+// library, opens and closes the device, decodes ahead and opens it again when the sound server
+// comes back; the audio callback only reads what is ready; the windows only drop orders in a
+// queue. Nobody waits for anybody.
+#include "sonido/Adelanto.h"
+#include "sonido/Anillo.h"
 #include "sonido/Mezclador.h"
+#include "sonido/Reloj.h"
 #include "sonido/Sdl.h"
 #include "sonido/Sonido.h"
 #include "sonido/Textos.h"
-#include "sonido/Vorbis.h"
 
 #include "idioma/Catalogo.h"
 
+#include <semaphore.h>
+
 #include <algorithm>
-#include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 namespace brunzo {
 
@@ -28,98 +34,139 @@ namespace {
 
 using namespace sonido;
 
-// About 43 ms: the latency of an effect, and room for a busy machine (1024 frames dropped out
-// now and then under load through PulseAudio).
+// About 43 ms: the latency of an effect, and room for a busy machine.
 constexpr int bloque = 2048;
+// A device asked to play this far ahead of the wall clock never waits (ALSA's null device):
+// the callback then waits for it, down to `adelantoBueno`, instead of spinning a core.
+constexpr std::int64_t adelantoMaximo = 250'000'000, adelantoBueno = 150'000'000;
+// How long a closing program waits for a sound server that does not answer.
+constexpr auto esperaAlSalir = std::chrono::milliseconds(1500);
+// Opening again after a failure, and again less often while it keeps failing.
+constexpr std::int64_t reintentoPrimero = 2'000'000'000, reintentoUltimo = 16'000'000'000;
 
-// The music decoded as it plays, in the audio callback itself.
-class FuentesDirectas : public Fuentes {
-  public:
-    bool pedir(Tema tema, std::int64_t desde) override {
-        auto& f = flujos_[static_cast<std::size_t>(tema)];
-        f = std::make_unique<Flujo>(archivo(tema));
-        return f->abierto() && (desde == 0 || f->ir(desde % std::max<std::int64_t>(1, f->largo())));
-    }
-    int leer(Tema tema, float* destino, int frames, bool& fin) override {
-        auto& f = flujos_[static_cast<std::size_t>(tema)];
-        const int n = f ? f->leer(destino, frames, tema != Tema::Final) : 0;
-        fin = n < frames;
-        return n;
-    }
-    void soltar(Tema tema) override { flujos_[static_cast<std::size_t>(tema)].reset(); }
-    std::span<const std::int16_t> efecto(Efecto efecto) const override {
-        return efectos_[static_cast<std::size_t>(efecto)];
-    }
+std::int64_t ahora() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
-    void cargarEfectos() {
-        for (std::size_t i = 0; i < efectos_.size(); ++i)
-            efectos_[i] = decodificar(archivo(static_cast<Efecto>(i)));
-    }
-
-  private:
-    std::array<std::unique_ptr<Flujo>, 8> flujos_;
-    std::array<std::vector<std::int16_t>, 7> efectos_;
+// An order from the windows, with the moment it was given.
+struct Pedido {
+    Orden orden;
+    std::int64_t ns = 0;
 };
 
-// Everything the helper thread, the audio callback and the window share.
 struct Estado {
-    std::mutex m;
-    std::condition_variable cv;
-    // Asked by the window.
-    bool empezar = false;
-    bool salir = false;
-    float ganancia = 0.0f;
-    std::vector<Orden> ordenes;
-    // Kept by the helper thread.
+    Estado() { sem_init(&despertador, 0, 0); }
+    ~Estado() { sem_destroy(&despertador); }
+
+    void despertar() { sem_post(&despertador); } // safe in the callback: no lock, no wait
+    // The worker's sleep until something happens, or for `ns` (negative: for ever).
+    void dormir(std::int64_t ns) {
+        if (ns < 0) {
+            while (sem_wait(&despertador) != 0 && errno == EINTR) {
+            }
+            return;
+        }
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        const std::int64_t hasta = t.tv_sec * 1'000'000'000LL + t.tv_nsec + ns;
+        t.tv_sec = hasta / 1'000'000'000;
+        t.tv_nsec = hasta % 1'000'000'000;
+        sem_clockwait(&despertador, CLOCK_MONOTONIC, &t);
+    }
+
+    FuentesDelJuego fuentes;
+    Mezclador mezclador{fuentes};
+    Anillo<Pedido> cola{256}; // the windows' thread writes; the callback, or the worker while
+                              // the device is closed, reads
+    sem_t despertador{};
+    std::atomic<bool> empezar{false}, salir{false}, abierto{false}, callado{true};
+    std::atomic<float> objetivo{0.0f};
+    // The callback's.
+    Reloj reloj;
+    // The worker's.
     Sdl sdl;
     SDL_AudioDeviceID dispositivo = 0;
-    bool iniciado = false;
-    bool fallo = false;
-    bool abriendo = false;
-    // Kept by the audio callback (and by nobody while the device is closed).
-    FuentesDirectas fuentes;
-    Mezclador mezclador{fuentes};
+    bool cargada = false, sinBiblioteca = false, iniciado = false;
+    // The end of the worker, for the window's bounded wait.
+    std::mutex mFin;
+    std::condition_variable cvFin;
+    bool terminado = false;
 };
 
 void llenar(void* datos, Uint8* salida, int bytes) {
     auto& e = *static_cast<Estado*>(datos);
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    std::array<Orden, 20> pedidas{};
-    std::size_t cuantas = 0;
-    {
-        std::lock_guard l(e.m);
-        for (const Orden& o : e.ordenes)
-            if (cuantas < pedidas.size())
-                pedidas[cuantas++] = o;
-        e.ordenes.clear();
+    const std::int64_t frame = e.mezclador.frame();
+    std::int64_t ns = ahora();
+    if (const std::int64_t adelanto = e.reloj.adelanto(frame, ns); adelanto > adelantoMaximo) {
+        const std::int64_t dormir = adelanto - adelantoBueno;
+        const timespec t{static_cast<time_t>(dormir / 1'000'000'000),
+                         static_cast<long>(dormir % 1'000'000'000)};
+        nanosleep(&t, nullptr);
+        ns = ahora();
     }
-    for (std::size_t i = 0; i < cuantas; ++i) {
-        pedidas[i].frame = e.mezclador.frame();
-        e.mezclador.ordenar(pedidas[i]);
+    e.reloj.marcar(frame, frames, ns);
+    Pedido p;
+    while (e.cola.leer(&p, 1) == 1) {
+        p.orden.frame = e.reloj.frameDe(p.ns);
+        e.mezclador.ordenar(p.orden);
     }
     e.mezclador.llenar(reinterpret_cast<float*>(salida), frames);
+    e.callado.store(e.mezclador.callado(), std::memory_order_relaxed);
+    e.despertar();
 }
 
-// Opens the device, off the window's thread: a sound server may take its time to answer. 0 when
-// there is none.
-SDL_AudioDeviceID abrir(Estado& e) {
+// While the device is closed the worker takes the orders: the last theme and gain count, the
+// effects are gone with their moment.
+void recoger(Estado& e) {
+    Pedido p;
+    while (e.cola.leer(&p, 1) == 1)
+        if (p.orden.que != Orden::Que::Efecto) {
+            p.orden.frame = e.mezclador.frame();
+            e.mezclador.ordenar(p.orden);
+        }
+    e.mezclador.alDia();
+}
+
+void cerrar(Estado& e) {
+    e.abierto.store(false);
+    e.sdl.CloseAudioDevice(e.dispositivo);
+    e.dispositivo = 0;
+}
+
+void olvidarSistema(Estado& e) {
+    // Let go of the sound system between tries: its threads (ALSA's looks for new cards ten
+    // times a second) would otherwise run on for nothing.
+    if (e.iniciado)
+        e.sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    e.iniciado = false;
+}
+
+// Opens the device, off the window's thread: a sound server may take its time to answer.
+bool abrir(Estado& e) {
     Sdl& sdl = e.sdl;
-    if (!e.iniciado) {
+    if (!e.cargada) {
         if (!sdl.cargar()) {
             avisar(idioma::traducir(textos::sonido::sinBiblioteca));
-            return 0;
+            e.sinBiblioteca = true;
+            return false;
         }
+        e.cargada = true;
         sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "El Tío Brunzo");
         sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME,
                     std::string(idioma::traducir(textos::sonido::nombreFlujo)).c_str());
         callarAlsa();
+        e.fuentes.cargarEfectos();
+    }
+    if (!e.iniciado) {
         if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
             avisar(sdl.GetError());
-            return 0;
+            return false;
         }
         e.iniciado = true;
-        e.fuentes.cargarEfectos();
     }
     SDL_AudioSpec quiero{};
     quiero.freq = frecuencia;
@@ -129,58 +176,62 @@ SDL_AudioDeviceID abrir(Estado& e) {
     quiero.callback = llenar;
     quiero.userdata = &e;
     SDL_AudioSpec tengo{};
-    const SDL_AudioDeviceID d = sdl.OpenAudioDevice(nullptr, 0, &quiero, &tengo, 0);
-    if (d == 0) {
+    e.reloj.empezar();
+    e.dispositivo = sdl.OpenAudioDevice(nullptr, 0, &quiero, &tengo, 0);
+    if (e.dispositivo == 0) {
         avisar(sdl.GetError());
-        return 0;
+        olvidarSistema(e);
+        return false;
     }
-    sdl.PauseAudioDevice(d, 0);
-    return d;
+    e.abierto.store(true);
+    sdl.PauseAudioDevice(e.dispositivo, 0);
+    return true;
 }
 
 void trabajar(std::shared_ptr<Estado> estado) {
     Estado& e = *estado;
-    std::unique_lock l(e.m);
-    while (!e.salir) {
-        const bool quiere = e.empezar && e.ganancia > 0.0f && !e.fallo;
-        if (quiere && !e.dispositivo) {
-            e.abriendo = true;
-            // The gain comes in from silence, no click.
-            e.mezclador.callar();
-            l.unlock();
-            const SDL_AudioDeviceID d = abrir(e);
-            l.lock();
-            e.abriendo = false;
-            e.dispositivo = d;
-            e.fallo = d == 0;
-        } else if (!quiere && e.dispositivo) {
-            // Closed, not paused: a paused device still wakes up to play silence.
-            const SDL_AudioDeviceID d = e.dispositivo;
-            e.dispositivo = 0;
-            std::erase_if(e.ordenes, [](const Orden& o) { return o.que == Orden::Que::Efecto; });
-            l.unlock();
-            e.sdl.CloseAudioDevice(d);
-            l.lock();
-        } else if (e.dispositivo) {
-            // A device that goes away mid-game (unplugged, server gone) leaves the game silent.
-            e.cv.wait_for(l, std::chrono::seconds(1));
-            if (e.dispositivo && e.sdl.GetAudioDeviceStatus(e.dispositivo) == SDL_AUDIO_STOPPED) {
-                avisar(idioma::traducir(textos::sonido::dispositivoIdo));
-                e.fallo = true;
+    std::int64_t reintento = 0, espera = reintentoPrimero;
+    while (!e.salir.load()) {
+        const bool quiere = e.empezar.load() && e.objetivo.load() > 0.0f && !e.sinBiblioteca;
+        if (!e.dispositivo)
+            recoger(e);
+        if (quiere && !e.dispositivo && ahora() >= reintento) {
+            if (abrir(e)) {
+                espera = reintentoPrimero;
+            } else {
+                reintento = ahora() + espera;
+                espera = std::min(2 * espera, reintentoUltimo);
             }
-        } else {
-            e.cv.wait(l);
+        } else if (!quiere && e.dispositivo && e.callado.load()) {
+            // Closed once the fade is over, not paused: a paused device still wakes up to play
+            // silence.
+            cerrar(e);
+        } else if (e.dispositivo &&
+                   e.sdl.GetAudioDeviceStatus(e.dispositivo) == SDL_AUDIO_STOPPED) {
+            // Unplugged, or the server went away: silent, and trying again soon.
+            avisar(idioma::traducir(textos::sonido::dispositivoIdo));
+            cerrar(e);
+            olvidarSistema(e);
+            e.mezclador.callar();
+            reintento = ahora() + reintentoPrimero;
+            espera = reintentoPrimero;
         }
+        e.fuentes.rellenar();
+        if (e.dispositivo)
+            e.dormir(1'000'000'000);
+        else if (quiere && !e.sinBiblioteca)
+            e.dormir(std::max<std::int64_t>(0, reintento - ahora()));
+        else
+            e.dormir(-1);
     }
-    const SDL_AudioDeviceID d = e.dispositivo;
-    e.dispositivo = 0;
-    l.unlock();
-    if (d)
-        e.sdl.CloseAudioDevice(d);
-    // The game's only use of the library: all of it goes, its hints too, also after a failed
-    // start.
-    if (e.sdl.Quit)
+    if (e.dispositivo)
+        cerrar(e);
+    // The game's only use of the library: all of it goes, its hints too.
+    if (e.cargada)
         e.sdl.Quit();
+    std::lock_guard l(e.mFin);
+    e.terminado = true;
+    e.cvFin.notify_all();
 }
 
 class ReproductorSdl : public Reproductor {
@@ -188,25 +239,22 @@ class ReproductorSdl : public Reproductor {
     ~ReproductorSdl() override {
         if (!hilo_.joinable())
             return;
-        bool esperar;
-        {
-            std::lock_guard l(estado_->m);
-            estado_->salir = true;
-            // Never wait for a server that does not answer: the thread ends on its own later.
-            esperar = !estado_->abriendo;
-        }
-        estado_->cv.notify_all();
-        if (esperar)
+        estado_->salir.store(true);
+        estado_->despertar();
+        // A server that stops answering keeps the library's close waiting for ever: the program
+        // ends anyway, and the worker with it.
+        std::unique_lock l(estado_->mFin);
+        if (estado_->cvFin.wait_for(l, esperaAlSalir, [this] { return estado_->terminado; })) {
+            l.unlock();
             hilo_.join();
-        else
+        } else {
+            l.unlock();
             hilo_.detach();
+        }
     }
 
     void empezar() override {
-        {
-            std::lock_guard l(estado_->m);
-            estado_->empezar = true;
-        }
+        estado_->empezar.store(true);
         if (!hilo_.joinable()) {
             try {
                 hilo_ = std::thread(trabajar, estado_);
@@ -214,42 +262,41 @@ class ReproductorSdl : public Reproductor {
                 avisar(idioma::traducir(textos::sonido::sinHilo));
             }
         }
-        estado_->cv.notify_all();
+        estado_->despertar();
     }
 
     void tema(Tema tema, int fundidoMs) override {
-        std::lock_guard l(estado_->m);
-        // Only the last theme asked counts while the device is closed.
-        std::erase_if(estado_->ordenes, [](const Orden& o) { return o.que == Orden::Que::Tema; });
-        estado_->ordenes.push_back({Orden::Que::Tema, 0, tema, Efecto::Paso1, 0.0f, fundidoMs});
+        pedir(Orden::deTema(0, tema, fundidoMs));
     }
 
     void efecto(Efecto efecto) override {
-        std::lock_guard l(estado_->m);
-        // Only while a device plays them: effects asked of a closed device would pile up.
-        if (estado_->dispositivo && estado_->ordenes.size() < 16)
-            estado_->ordenes.push_back({Orden::Que::Efecto, 0, Tema::Ninguno, efecto, 0.0f, 0});
+        // Only while a device plays them: an effect is worth hearing when it happens.
+        if (estado_->abierto.load())
+            pedir(Orden::deEfecto(0, efecto));
     }
 
-    void ganancia(float ganancia) override {
-        {
-            std::lock_guard l(estado_->m);
-            estado_->ganancia = std::clamp(ganancia, 0.0f, 1.0f);
-            std::erase_if(estado_->ordenes,
-                          [](const Orden& o) { return o.que == Orden::Que::Ganancia; });
-            estado_->ordenes.push_back(
-                {Orden::Que::Ganancia, 0, Tema::Ninguno, Efecto::Paso1, estado_->ganancia, 0});
-        }
-        estado_->cv.notify_all();
+    void ganancia(float ganancia, int fundidoMs) override {
+        ganancia = std::clamp(ganancia, 0.0f, 1.0f);
+        estado_->objetivo.store(ganancia);
+        pedir(Orden::deGanancia(0, ganancia, fundidoMs));
     }
 
   private:
+    void pedir(const Orden& o) {
+        const Pedido p{o, ahora()};
+        estado_->cola.escribir(&p, 1);
+        estado_->despertar();
+    }
+
     std::shared_ptr<Estado> estado_ = std::make_shared<Estado>();
     std::thread hilo_;
 };
 
 } // namespace
 
-std::unique_ptr<Reproductor> reproductorDelSistema() { return std::make_unique<ReproductorSdl>(); }
+std::unique_ptr<Reproductor> reproductorDelSistema() {
+    prepararSistema();
+    return std::make_unique<ReproductorSdl>();
+}
 
 } // namespace brunzo

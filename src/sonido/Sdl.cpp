@@ -6,11 +6,17 @@
 #include "idioma/Catalogo.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace brunzo::sonido {
 
@@ -34,7 +40,71 @@ namespace {
 
 void nadaQueDecir(const char*, int, const char*, int, const char*, ...) {}
 
+std::string variable(const char* nombre) {
+    const char* v = std::getenv(nombre);
+    return v ? v : "";
+}
+
+// The client configuration PulseAudio would read, and the folder of pieces that goes with it.
+std::filesystem::path configuracionDePulse() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> sitios;
+    const std::string xdg = variable("XDG_CONFIG_HOME"), casa = variable("HOME");
+    if (!xdg.empty())
+        sitios.push_back(fs::path(xdg) / "pulse/client.conf");
+    else if (!casa.empty())
+        sitios.push_back(fs::path(casa) / ".config/pulse/client.conf");
+    if (!casa.empty())
+        sitios.push_back(fs::path(casa) / ".pulse/client.conf");
+    sitios.emplace_back("/etc/pulse/client.conf");
+    for (const fs::path& p : sitios)
+        if (fs::is_regular_file(p, ec))
+            return p;
+    return {};
+}
+
 } // namespace
+
+void prepararSistema() {
+    namespace fs = std::filesystem;
+    static bool hecho = false;
+    if (hecho || !variable("PULSE_CLIENTCONFIG").empty())
+        return;
+    hecho = true;
+    // Eight pools of 64 MiB each, the server's included, mapped into the game: more than half a
+    // gigabyte of address space for a stream of 384 kB a second, which a memory limit turns into
+    // pictures left plain. Through the socket instead, and a small pool of its own.
+    const std::string dir = variable("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec) || access(dir.c_str(), W_OK) != 0)
+        return;
+    std::string texto = "disable-shm = yes\nshm-size-bytes = 1048576\n";
+    // Then what the user's own configuration says, which wins where it says otherwise.
+    if (const fs::path propia = configuracionDePulse(); !propia.empty()) {
+        texto += ".include " + propia.string() + "\n";
+        std::vector<fs::path> piezas;
+        for (const auto& f : fs::directory_iterator(propia.string() + ".d", ec))
+            if (f.path().extension() == ".conf" && fs::is_regular_file(f.path(), ec))
+                piezas.push_back(f.path());
+        std::sort(piezas.begin(), piezas.end());
+        for (const fs::path& p : piezas)
+            texto += ".include " + p.string() + "\n";
+    }
+    const fs::path ruta = fs::path(dir) / "brunzo-pulse-client.conf";
+    const fs::path nueva = fs::path(dir) / ("brunzo-pulse-client.conf." + std::to_string(getpid()));
+    {
+        std::ofstream f(nueva, std::ios::trunc);
+        f << texto;
+        if (!f)
+            return;
+    }
+    fs::rename(nueva, ruta, ec);
+    if (ec)
+        fs::remove(nueva, ec);
+    else
+        setenv("PULSE_CLIENTCONFIG", ruta.c_str(), 0);
+}
 
 void callarAlsa() {
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);

@@ -31,6 +31,11 @@ struct Sdl {
 // it all. The audio library loads it itself, so it is reached the same way.
 void callarAlsa();
 
+// Before the library first loads, from the thread that starts the sound: PulseAudio's client is
+// told to keep its memory pools small and off shared memory, unless the user chose a client
+// configuration of their own.
+void prepararSistema();
+
 // The one line on stderr of a game that plays on without sound, said once per run whatever
 // happens after. `porque` is the device's own reason; empty: there is no device.
 void avisar(std::string_view porque);

@@ -3,11 +3,20 @@
 #include "sonido/Sonido.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brunzo {
 
 Sonido::Sonido(std::unique_ptr<Reproductor> reproductor) : reproductor_(std::move(reproductor)) {
-    aplicarGanancia();
+    aplicarGanancia(0);
+}
+
+float Sonido::ganancia(int volumen) {
+    volumen = std::clamp(volumen, 0, 100);
+    if (volumen == 0)
+        return 0.0f;
+    const float db = -float(decibeliosPorPaso) * float(100 - volumen) / float(pasoVolumen);
+    return std::pow(10.0f, db / 20.0f);
 }
 
 void Sonido::empezar() {
@@ -34,7 +43,7 @@ void Sonido::silenciar(bool silencio) {
     if (silencio == silenciado_)
         return;
     silenciado_ = silencio;
-    aplicarGanancia();
+    aplicarGanancia(msSilenciar);
 }
 
 void Sonido::volumen(int volumen) {
@@ -42,13 +51,11 @@ void Sonido::volumen(int volumen) {
     if (volumen == volumen_)
         return;
     volumen_ = volumen;
-    aplicarGanancia();
+    aplicarGanancia(msVolumen);
 }
 
-void Sonido::aplicarGanancia() {
-    // Squared, so that each step sounds about as big as the last one.
-    const float v = silenciado_ ? 0.0f : volumen_ / 100.0f;
-    reproductor_->ganancia(v * v);
+void Sonido::aplicarGanancia(int fundidoMs) {
+    reproductor_->ganancia(silenciado_ ? 0.0f : ganancia(volumen_), fundidoMs);
 }
 
 } // namespace brunzo

@@ -4,6 +4,7 @@
 // the others (integrated loudness, ITU-R BS.1770 with its gates), no peak over -1 dBTP, loops
 // that join without a click, no silence inside a track, and everything rendered from the scores
 // and the tool as they are now.
+#include "sonido/Adelanto.h"
 #include "sonido/Archivos.h"
 
 #include <QCryptographicHash>
@@ -260,6 +261,26 @@ class TestSonidoArchivos : public QObject {
         qInfo("%s: %.2f s, %.2f LUFS, %.2f dBTP", qPrintable(efecto), a.size() / frecuencia, l, p);
         QVERIFY2(l >= objetivoLufs - 10 && l <= objetivoLufs + 4, qPrintable(QString::number(l)));
         QVERIFY2(p <= -1.0, qPrintable(QString::number(p)));
+    }
+
+    // Every effect as the game plays it ends in a release: its last 10 ms before silence at
+    // least 50 dB under its peak, never a tail cut while it still sounds.
+    void colas_data() { efectos_data(); }
+    void colas() {
+        QFETCH(QString, efecto);
+        const int i = int(listaEfectos.indexOf(efecto));
+        std::vector<std::int16_t> s = brunzo::sonido::efectoParaTocar(brunzo::sonido::Efecto(i));
+        while (!s.empty() && s.back() == 0)
+            s.pop_back(); // the silence after it
+        QVERIFY(s.size() > 2 * 480);
+        int pico = 0, cola = 0;
+        for (std::int16_t x : s)
+            pico = std::max(pico, std::abs(int(x)));
+        for (std::size_t k = s.size() - 2 * 480; k < s.size(); ++k)
+            cola = std::max(cola, std::abs(int(s[k])));
+        const double bajo = db(pico) - db(cola);
+        qInfo("%s: the last 10 ms %.1f dB under its peak", qPrintable(efecto), bajo);
+        QVERIFY2(bajo >= 50, qPrintable(QString::number(bajo)));
     }
 
     // What the game embeds is what tools/sonido.py rendered from the sources as they are.
