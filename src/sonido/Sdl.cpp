@@ -69,9 +69,21 @@ std::filesystem::path configuracionDePulse() {
 void prepararSistema() {
     namespace fs = std::filesystem;
     static bool hecho = false;
-    if (hecho || !variable("PULSE_CLIENTCONFIG").empty())
+    if (hecho)
         return;
     hecho = true;
+    // Its own lines on a failure (a memory limit, a server gone) go to the system's log: the
+    // player's terminal gets the game's one line.
+    if (variable("PULSE_LOG").empty() && variable("PULSE_LOG_SYSLOG").empty() &&
+        variable("PULSE_LOG_JOURNAL").empty())
+        setenv("PULSE_LOG_SYSLOG", "1", 0);
+    // A tenth of a second held by the server instead of one block of 43 ms: a busy machine that
+    // keeps the callback waiting a little no longer drops out. The effects still keep their
+    // distances in time, only a little later.
+    if (variable("PULSE_LATENCY_MSEC").empty())
+        setenv("PULSE_LATENCY_MSEC", "100", 0);
+    if (!variable("PULSE_CLIENTCONFIG").empty())
+        return;
     // Eight pools of 64 MiB each, the server's included, mapped into the game: more than half a
     // gigabyte of address space for a stream of 384 kB a second, which a memory limit turns into
     // pictures left plain. Through the socket instead, and a small pool of its own.

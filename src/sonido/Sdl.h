@@ -33,7 +33,8 @@ void callarAlsa();
 
 // Before the library first loads, from the thread that starts the sound: PulseAudio's client is
 // told to keep its memory pools small and off shared memory, unless the user chose a client
-// configuration of their own.
+// configuration of their own; to hold a tenth of a second, unless told a latency; and to log to
+// the system's log unless told where.
 void prepararSistema();
 
 // The one line on stderr of a game that plays on without sound, said once per run whatever
