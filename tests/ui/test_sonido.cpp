@@ -291,8 +291,8 @@ class TestSonido : public QObject {
             << 5 << "Puerta" << QStringList{"tema bar 500", "efecto 3", "tema calles 500"};
         QTest::newRow("into the shop")
             << 4 << "Tienda" << QStringList{"tema calles 500", "efecto 3", "tema tienda 500"};
-        QTest::newRow("out of the back room")
-            << 6 << "Ventana" << QStringList{"tema trastienda 500", "efecto 3", "tema calles 500"};
+        QTest::newRow("out of the back room's window: no door")
+            << 6 << "Ventana" << QStringList{"tema trastienda 500", "tema calles 500"};
         QTest::newRow("to the sunny street")
             << 4 << "Calle" << QStringList{"tema calles 500", "tema soleada 500"};
     }
