@@ -37,12 +37,14 @@ std::vector<std::int16_t> efectoParaTocar(Efecto efecto) {
     return s;
 }
 
-FuentesDelJuego::FuentesDelJuego() {
-    for (auto& p : pistas_)
-        p = std::make_unique<Pista>();
-}
-
+FuentesDelJuego::FuentesDelJuego() = default;
 FuentesDelJuego::~FuentesDelJuego() = default;
+
+void FuentesDelJuego::preparar() {
+    for (auto& p : pistas_)
+        if (!p)
+            p = std::make_unique<Pista>();
+}
 
 void FuentesDelJuego::cargarEfectos() {
     for (std::size_t i = 0; i < efectos_.size(); ++i)

@@ -20,13 +20,16 @@ std::vector<std::int16_t> efectoParaTocar(Efecto efecto);
 
 class FuentesDelJuego : public Fuentes {
   public:
-    // About a third of a second ahead for each theme: many blocks of the device.
-    static constexpr int framesDelante = 16384;
+    // About a sixth of a second ahead for each theme: four blocks of the device, and the worker
+    // tops it up after every one.
+    static constexpr int framesDelante = 8192;
 
     FuentesDelJuego();
     ~FuentesDelJuego() override;
 
-    // The worker's: once, before the device first opens.
+    // The worker's: once, before anything else is asked of it.
+    void preparar();
+    // The worker's: once, before a device first opens (not at all in a game played silent).
     void cargarEfectos();
     // The worker's, whenever the callback has read: decodes ahead what is asked, lets go of what
     // was given back. True if it did any work.

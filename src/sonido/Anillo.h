@@ -14,7 +14,7 @@ namespace brunzo::sonido {
 template <typename T> class Anillo {
   public:
     explicit Anillo(std::size_t capacidad)
-        : datos_(std::make_unique<T[]>(capacidad)), capacidad_(capacidad) {}
+        : datos_(std::make_unique_for_overwrite<T[]>(capacidad)), capacidad_(capacidad) {}
 
     std::size_t capacidad() const { return capacidad_; }
     // The writer's view: room left. The reader's: what there is to read.

@@ -148,6 +148,7 @@ void olvidarSistema(Estado& e) {
 bool abrir(Estado& e) {
     Sdl& sdl = e.sdl;
     if (!e.cargada) {
+        escribirConfiguracion();
         if (!sdl.cargar()) {
             avisar(idioma::traducir(textos::sonido::sinBiblioteca));
             e.sinBiblioteca = true;
@@ -190,6 +191,7 @@ bool abrir(Estado& e) {
 
 void trabajar(std::shared_ptr<Estado> estado) {
     Estado& e = *estado;
+    e.fuentes.preparar(); // off the window's thread
     std::int64_t reintento = 0, espera = reintentoPrimero;
     while (!e.salir.load()) {
         const bool quiere = e.empezar.load() && e.objetivo.load() > 0.0f && !e.sinBiblioteca;

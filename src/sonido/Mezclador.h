@@ -58,7 +58,7 @@ class Mezclador {
     static constexpr int msBajoLaFanfarria = 200;
     // A step closer than this to the last one is not heard: one a stride, not one a frame.
     static constexpr int msEntrePasos = 150;
-    static constexpr float gananciaPasos = 0.4f; // about 8 dB under an effect at full
+    static constexpr float gananciaPasos = 0.35f; // some 9 dB under an effect at full
     static constexpr float agachada = 0.6f;      // the music under the other effects
 
     explicit Mezclador(Fuentes& fuentes);

@@ -66,8 +66,17 @@ std::filesystem::path configuracionDePulse() {
 
 } // namespace
 
+namespace {
+
+// Where the game's own client configuration goes; empty when it does not write one.
+std::string& configuracionPropia() {
+    static std::string ruta;
+    return ruta;
+}
+
+} // namespace
+
 void prepararSistema() {
-    namespace fs = std::filesystem;
     static bool hecho = false;
     if (hecho)
         return;
@@ -82,15 +91,23 @@ void prepararSistema() {
     // distances in time, only a little later.
     if (variable("PULSE_LATENCY_MSEC").empty())
         setenv("PULSE_LATENCY_MSEC", "100", 0);
-    if (!variable("PULSE_CLIENTCONFIG").empty())
-        return;
     // Eight pools of 64 MiB each, the server's included, mapped into the game: more than half a
     // gigabyte of address space for a stream of 384 kB a second, which a memory limit turns into
-    // pictures left plain. Through the socket instead, and a small pool of its own.
+    // pictures left plain. Through the socket instead, and a small pool of its own; the file
+    // itself is written by escribirConfiguracion(), off this thread.
     const std::string dir = variable("XDG_RUNTIME_DIR");
-    std::error_code ec;
-    if (dir.empty() || !fs::is_directory(dir, ec) || access(dir.c_str(), W_OK) != 0)
+    if (!variable("PULSE_CLIENTCONFIG").empty() || dir.empty() || access(dir.c_str(), W_OK) != 0)
         return;
+    configuracionPropia() = dir + "/brunzo-pulse-client.conf";
+    setenv("PULSE_CLIENTCONFIG", configuracionPropia().c_str(), 0);
+}
+
+void escribirConfiguracion() {
+    namespace fs = std::filesystem;
+    const std::string& ruta = configuracionPropia();
+    if (ruta.empty())
+        return;
+    std::error_code ec;
     std::string texto = "disable-shm = yes\nshm-size-bytes = 1048576\n";
     // Then what the user's own configuration says, which wins where it says otherwise.
     if (const fs::path propia = configuracionDePulse(); !propia.empty()) {
@@ -103,8 +120,8 @@ void prepararSistema() {
         for (const fs::path& p : piezas)
             texto += ".include " + p.string() + "\n";
     }
-    const fs::path ruta = fs::path(dir) / "brunzo-pulse-client.conf";
-    const fs::path nueva = fs::path(dir) / ("brunzo-pulse-client.conf." + std::to_string(getpid()));
+    // Written whole and then put in place: another game starting at once reads one or the other.
+    const std::string nueva = ruta + "." + std::to_string(getpid());
     {
         std::ofstream f(nueva, std::ios::trunc);
         f << texto;
@@ -114,8 +131,6 @@ void prepararSistema() {
     fs::rename(nueva, ruta, ec);
     if (ec)
         fs::remove(nueva, ec);
-    else
-        setenv("PULSE_CLIENTCONFIG", ruta.c_str(), 0);
 }
 
 void callarAlsa() {

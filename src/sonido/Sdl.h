@@ -31,11 +31,13 @@ struct Sdl {
 // it all. The audio library loads it itself, so it is reached the same way.
 void callarAlsa();
 
-// Before the library first loads, from the thread that starts the sound: PulseAudio's client is
-// told to keep its memory pools small and off shared memory, unless the user chose a client
-// configuration of their own; to hold a tenth of a second, unless told a latency; and to log to
-// the system's log unless told where.
+// On the thread that makes the player, before any other starts using the environment: PulseAudio's
+// client is told to keep its memory pools small and off shared memory, unless the user chose a
+// client configuration of their own; to hold a tenth of a second, unless told a latency; and to
+// log to the system's log unless told where. Only variables: cheap.
 void prepararSistema();
+// On the worker, before the library first loads: the client configuration named above.
+void escribirConfiguracion();
 
 // The one line on stderr of a game that plays on without sound, said once per run whatever
 // happens after. `porque` is the device's own reason; empty: there is no device.
