@@ -18,7 +18,7 @@
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -43,10 +43,12 @@ if [ "${1:-}" = --pruebas ]; then
         [orca]="tests: the real screen reader, whose speech the Orca test checks"
         [speech-dispatcher]="tests: the speech server Orca speaks through"
         [speech-dispatcher-espeak-ng]="tests: the voice it speaks with (into a null sound device)"
+        [pulseaudio]="tests: a sound server of the tests' own, to stop, kill and start again"
+        [pulseaudio-utils]="tests: pactl, which gives that server its null sink"
     )
     paquetes+=(libgtest-dev dpkg-dev file lintian desktop-file-utils appstream man-db locales
                x11-utils at-spi2-core dbus dbus-x11 xvfb python3-pyatspi orca speech-dispatcher
-               speech-dispatcher-espeak-ng)
+               speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = --sonido ]; then
     para+=(

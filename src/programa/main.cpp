@@ -9,7 +9,7 @@
 #include "ventanas/arte/Fuentes.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 
 #include <QApplication>
 

@@ -21,7 +21,7 @@
 #include "ventanas/acceso/Marcas.h"
 #include "ventanas/marco/Pantalla.h"
 #include "ventanas/marco/Salida.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 #include "ventanas/acceso/Teclado.h"
 #include "ventanas/YasTa.h"
 

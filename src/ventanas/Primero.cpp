@@ -15,7 +15,7 @@
 #include "ventanas/Juego.h"
 #include "ventanas/marco/Pantalla.h"
 #include "ventanas/marco/Salida.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 
 #include <QCloseEvent>
 #include <QLabel>

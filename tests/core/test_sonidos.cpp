@@ -133,9 +133,9 @@ std::vector<Caso> casos() {
          },
          {}},
     };
-    // The fourteen ways between the scenes: a door into and out of the bar, its back room and the
-    // shop; the streets open onto each other.
-    const std::set<Entero> tras{5, 6, 7};
+    // The fourteen ways between the scenes: a door into and out of the bar and the shop; the back
+    // room's window and the streets make no door's sound.
+    const std::set<Entero> tras{5, 7};
     for (const CasoCambio& c : cambiosDeEscena) {
         Estado e = en(c.desde, {"5 Centimos", "Tornillo"});
         e.porteroDejaPasar = Verdadero;

@@ -4,10 +4,12 @@
 // the others (integrated loudness, ITU-R BS.1770 with its gates), no peak over -1 dBTP, loops
 // that join without a click, no silence inside a track, and everything rendered from the scores
 // and the tool as they are now.
+#include "sonido/Adelanto.h"
+#include "sonido/Archivos.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
-#include <QResource>
 #include <QTest>
 
 #include <vorbis/vorbisfile.h>
@@ -34,10 +36,18 @@ struct Lector {
     qsizetype pos = 0;
 };
 
+// The bytes the game plays of the file `ruta` (under assets/sonido); empty if it has none.
+QByteArray embebido(const QString& ruta) {
+    for (const brunzo::sonido::Archivo& a : brunzo::sonido::archivos())
+        if (QString::fromUtf8(a.ruta.data(), qsizetype(a.ruta.size())) == ruta)
+            return QByteArray(reinterpret_cast<const char*>(a.datos.data()),
+                              qsizetype(a.datos.size()));
+    return {};
+}
+
 Audio decodificar(const QString& ruta) {
     Audio a;
-    QResource r(ruta);
-    Lector l{r.uncompressedData()};
+    Lector l{embebido(ruta)};
     ov_callbacks cb{
         [](void* d, size_t t, size_t n, void* f) -> size_t {
             auto* l = static_cast<Lector*>(f);
@@ -219,7 +229,7 @@ class TestSonidoArchivos : public QObject {
     }
     void temas() {
         QFETCH(QString, tema);
-        const Audio a = decodificar(":/assets/sonido/musica/" + tema + ".ogg");
+        const Audio a = decodificar("musica/" + tema + ".ogg");
         QCOMPARE(a.canales, 2);
         QCOMPARE(a.hz, long(frecuencia));
         QVERIFY(a.size() > frecuencia * 10);
@@ -244,13 +254,33 @@ class TestSonidoArchivos : public QObject {
     }
     void efectos() {
         QFETCH(QString, efecto);
-        const Audio a = decodificar(":/assets/sonido/efectos/" + efecto + ".ogg");
+        const Audio a = decodificar("efectos/" + efecto + ".ogg");
         QCOMPARE(a.hz, long(frecuencia));
         QVERIFY(a.size() > frecuencia * 0.05 && a.size() < frecuencia * 5);
         const double l = lufs(a), p = picoVerdadero(a, false);
         qInfo("%s: %.2f s, %.2f LUFS, %.2f dBTP", qPrintable(efecto), a.size() / frecuencia, l, p);
         QVERIFY2(l >= objetivoLufs - 10 && l <= objetivoLufs + 4, qPrintable(QString::number(l)));
         QVERIFY2(p <= -1.0, qPrintable(QString::number(p)));
+    }
+
+    // Every effect as the game plays it ends in a release: its last 10 ms before silence at
+    // least 50 dB under its peak, never a tail cut while it still sounds.
+    void colas_data() { efectos_data(); }
+    void colas() {
+        QFETCH(QString, efecto);
+        const int i = int(listaEfectos.indexOf(efecto));
+        std::vector<std::int16_t> s = brunzo::sonido::efectoParaTocar(brunzo::sonido::Efecto(i));
+        while (!s.empty() && s.back() == 0)
+            s.pop_back(); // the silence after it
+        QVERIFY(s.size() > 2 * 480);
+        int pico = 0, cola = 0;
+        for (std::int16_t x : s)
+            pico = std::max(pico, std::abs(int(x)));
+        for (std::size_t k = s.size() - 2 * 480; k < s.size(); ++k)
+            cola = std::max(cola, std::abs(int(s[k])));
+        const double bajo = db(pico) - db(cola);
+        qInfo("%s: the last 10 ms %.1f dB under its peak", qPrintable(efecto), bajo);
+        QVERIFY2(bajo >= 50, qPrintable(QString::number(bajo)));
     }
 
     // What the game embeds is what tools/sonido.py rendered from the sources as they are.
@@ -274,22 +304,25 @@ class TestSonidoArchivos : public QObject {
             QVERIFY2(huella(fuentes) == campos[0],
                      qPrintable(salida + ": a source changed; render again with "
                                          "/usr/bin/python3 tools/sonido.py"));
-            const QByteArray embebido = QResource(":/assets/sonido/" + salida).uncompressedData();
-            QVERIFY2(huella(embebido) == campos[1],
+            const QByteArray datos = embebido(salida);
+            QVERIFY2(huella(datos) == campos[1],
                      qPrintable(salida + ": not the file the tool rendered"));
-            total += embebido.size();
+            total += datos.size();
             enManifiesto << salida;
         }
         QStringList embebidos;
-        QDirIterator it(":/assets/sonido", QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString r = it.next();
-            if (r.endsWith(".ogg"))
-                embebidos << r.mid(QString(":/assets/sonido/").size());
-        }
+        for (const brunzo::sonido::Archivo& a : brunzo::sonido::archivos())
+            embebidos << QString::fromUtf8(a.ruta.data(), qsizetype(a.ruta.size()));
+        // And every file rendered is one the game builds in.
+        QStringList enDisco;
+        QDirIterator it(raiz, {"*.ogg"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            enDisco << it.next().mid(raiz.size() + 1);
         enManifiesto.sort();
         embebidos.sort();
+        enDisco.sort();
         QCOMPARE(embebidos, enManifiesto);
+        QCOMPARE(enDisco, enManifiesto);
         qInfo("all sound together: %.2f MB", total / 1e6);
         QVERIFY(total <= 8'000'000);
     }

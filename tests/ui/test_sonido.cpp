@@ -8,7 +8,7 @@
 #include "frase/Zonas.h"
 #include "guion/Escenas.h"
 #include "ventanas/marco/Escala.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 #include "ventanas/acceso/Atajos.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/YasTa.h"
@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cmath>
 #include <functional>
 
 using namespace brunzo;
@@ -52,8 +53,8 @@ class Apuntador : public Reproductor {
         registro_ << QStringLiteral("tema %1 %2").arg(nombre(t)).arg(ms);
     }
     void efecto(Efecto e) override { registro_ << QStringLiteral("efecto %1").arg(int(e)); }
-    void ganancia(float g) override {
-        registro_ << QStringLiteral("ganancia %1").arg(double(g), 0, 'f', 2);
+    void ganancia(float g, int ms) override {
+        registro_ << QStringLiteral("ganancia %1 %2").arg(double(g), 0, 'f', 2).arg(ms);
     }
 
   private:
@@ -155,7 +156,7 @@ class TestSonido : public QObject {
     void loQuePide_data() {
         QTest::addColumn<Pasos>("pasos");
         QTest::addColumn<QStringList>("esperado");
-        const QString inicial = "ganancia 0.64";
+        const QString inicial = "ganancia 0.50 0";
         QTest::newRow("nada se abre antes de empezar")
             << Pasos([](Sonido& s) { s.tema(Tema::Titulo); })
             << QStringList{inicial, "tema titulo 500"};
@@ -177,7 +178,8 @@ class TestSonido : public QObject {
             s.tema(Tema::Tienda);
             s.silenciar(false);
             s.efecto(Efecto::Caja);
-        }) << QStringList{inicial, "ganancia 0.00", "tema tienda 500", inicial, "efecto 5"};
+        }) << QStringList{inicial, "ganancia 0.00 250", "tema tienda 500", "ganancia 0.50 250",
+                          "efecto 5"};
         QTest::newRow("volumen a pasos, sin salir de 0 a 100") << Pasos([](Sonido& s) {
             s.masAlto();
             s.masAlto();
@@ -188,13 +190,14 @@ class TestSonido : public QObject {
             s.efecto(Efecto::Paso1);
             s.masAlto();
             s.efecto(Efecto::Paso1);
-        }) << QStringList{inicial,         "ganancia 0.81", "ganancia 1.00", "ganancia 0.01",
-                          "ganancia 0.00", "ganancia 0.01", "efecto 0"};
+        }) << QStringList{inicial,           "ganancia 0.71 60", "ganancia 1.00 60",
+                          "ganancia 0.04 60", "ganancia 0.00 60", "ganancia 0.04 60",
+                          "efecto 0"};
         QTest::newRow("volumen mientras calla: sigue callado") << Pasos([](Sonido& s) {
             s.silenciar(true);
             s.masAlto();
             s.silenciar(false);
-        }) << QStringList{inicial, "ganancia 0.00", "ganancia 0.00", "ganancia 0.81"};
+        }) << QStringList{inicial, "ganancia 0.00 250", "ganancia 0.00 60", "ganancia 0.71 250"};
         QTest::newRow("el final y luego nada") << Pasos([](Sonido& s) {
             s.tema(Tema::Final);
             s.efecto(Efecto::Victoria);
@@ -208,6 +211,21 @@ class TestSonido : public QObject {
         Sonido s(std::make_unique<Apuntador>(registro));
         pasos(s);
         QCOMPARE(registro, esperado);
+    }
+
+    // Every step of the volume is as big as the others, in decibels; 0 is silence, 100 full.
+    void volumenEnDecibelios_data() {
+        QTest::addColumn<int>("volumen");
+        for (int v = 10; v < 100; v += Sonido::pasoVolumen)
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void volumenEnDecibelios() {
+        QFETCH(int, volumen);
+        const double paso = 20 * std::log10(double(Sonido::ganancia(volumen + Sonido::pasoVolumen)) /
+                                            double(Sonido::ganancia(volumen)));
+        QVERIFY2(std::abs(paso - Sonido::decibeliosPorPaso) < 0.01, qPrintable(QString::number(paso)));
+        QCOMPARE(Sonido::ganancia(0), 0.0f);
+        QCOMPARE(Sonido::ganancia(100), 1.0f);
     }
 
     void estado() {
@@ -274,8 +292,8 @@ class TestSonido : public QObject {
             << 5 << "Puerta" << QStringList{"tema bar 500", "efecto 3", "tema calles 500"};
         QTest::newRow("into the shop")
             << 4 << "Tienda" << QStringList{"tema calles 500", "efecto 3", "tema tienda 500"};
-        QTest::newRow("out of the back room")
-            << 6 << "Ventana" << QStringList{"tema trastienda 500", "efecto 3", "tema calles 500"};
+        QTest::newRow("out of the back room's window: no door")
+            << 6 << "Ventana" << QStringList{"tema trastienda 500", "tema calles 500"};
         QTest::newRow("to the sunny street")
             << 4 << "Calle" << QStringList{"tema calles 500", "tema soleada 500"};
     }

@@ -69,7 +69,7 @@ const std::array<Escena, 8> tabla{{
     {3, N_("La entrada del bar"),         zonas3, guionTres,   7500, Dibujo::Tres,   conPortero, Tema::Calles,     false},
     {4, N_("Detrás del bar"),             zonas4, guionCuatro, 7500, Dibujo::Cuatro, nadie,      Tema::Calles,     false},
     {5, N_("Dentro del bar"),             zonas5, guionCinco,  3500, Dibujo::Cinco,  enElBar,    Tema::Bar,        true},
-    {6, N_("El cuarto de atrás del bar"), zonas6, guionSeis,   7500, Dibujo::Seis,   nadie,      Tema::Trastienda, true},
+    {6, N_("El cuarto de atrás del bar"), zonas6, guionSeis,   7500, Dibujo::Seis,   nadie,      Tema::Trastienda, false},
     {7, N_("La tienda de calzoncillos"),  zonas7, guionSiete,  5500, Dibujo::Siete,  enLaTienda, Tema::Tienda,     true},
     {8, N_("La calle del vendedor"),      zonas8, guionOcho,   5500, Dibujo::Ocho,   conVendedor, Tema::Soleada,   false},
 }};

@@ -9,7 +9,7 @@
 #include "ventanas/acceso/Nivel.h"
 #include "ventanas/marco/Controles.h"
 #include "ventanas/marco/Salida.h"
-#include "ventanas/Sonido.h"
+#include "sonido/Sonido.h"
 
 #include <QApplication>
 #include <QKeyEvent>
