@@ -436,10 +436,6 @@ class TestArte : public QObject {
         QFETCH(int, pantalla);
         const QImage im = hacerDibujo(fondoDeEscena(pantalla), 1, QSize(605, 277)).toImage();
         const double parte = parteLisa(im);
-        QEXPECT_FAIL("3",
-                     "the passage in front of the bar is still 37 % bare: its dark upper "
-                     "walls and the back passage want more drawn in them",
-                     Continue);
         QVERIFY2(parte <= 100.0 / 3,
                  qPrintable(QStringLiteral("%1 % of the scene is bare").arg(parte)));
     }
