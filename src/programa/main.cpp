@@ -29,16 +29,17 @@ int main(int argc, char* argv[]) {
     if (!brunzo::hayPantalla(argc, argv))
         return 1;
     brunzo::sinBusDeSesionPropio();
+    // One sound for the whole program: the title window opens the device once it shows. Made
+    // before Qt starts any thread, as it sets its library's environment variables.
+    brunzo::Sonido sonido(brunzo::reproductorDelSistema());
+    sonido.silenciar(opciones.silencio);
+    if (opciones.volumen)
+        sonido.volumen(*opciones.volumen);
     QApplication app(argc, argv);
     if (opciones.escala)
         brunzo::escala::fijar(*opciones.escala);
     brunzo::fuentes::registrar();
     QApplication::setWindowIcon(brunzo::iconoDelJuego());
-    // One sound for the whole program: the title window opens the device once it shows.
-    brunzo::Sonido sonido(brunzo::reproductorDelSistema());
-    sonido.silenciar(opciones.silencio);
-    if (opciones.volumen)
-        sonido.volumen(*opciones.volumen);
     brunzo::atajos::usarSonido(&sonido);
     brunzo::Primero primero({opciones.pantallaCompleta, false, &sonido});
     primero.show();

@@ -31,7 +31,8 @@ struct Sdl {
 // it all. The audio library loads it itself, so it is reached the same way.
 void callarAlsa();
 
-// On the thread that makes the player, before any other starts using the environment: PulseAudio's
+// On the thread that makes the player, before any other starts using the environment (the
+// program makes it before Qt starts its threads): PulseAudio's
 // client is told to keep its memory pools small and off shared memory, unless the user chose a
 // client configuration of their own; to hold a tenth of a second, unless told a latency; and to
 // log to the system's log unless told where. Only variables: cheap.
