@@ -53,7 +53,7 @@ struct OidoAvisos {
     ~OidoAvisos() { qInstallMessageHandler(anterior); }
     int sobreDibujos() {
         std::lock_guard<std::mutex> l(mutexAvisos);
-        return static_cast<int>(avisos.filter(QStringLiteral("does not fit in memory")).size());
+        return static_cast<int>(avisos.filter(QStringLiteral("no cabe en la memoria")).size());
     }
 };
 

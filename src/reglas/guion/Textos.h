@@ -97,6 +97,10 @@ inline constexpr std::string_view nuevoEnInventario = N_("Nuevo en el inventario
 inline constexpr std::string_view sonidoApagado = N_("Sonido apagado");
 inline constexpr std::string_view sonidoEncendido = N_("Sonido encendido");
 inline constexpr std::string_view volumen = N_("Volumen: %1"); // %1: 0 to 100
+// On stderr, when the windows cannot do what they should; what went wrong follows in brackets.
+inline constexpr std::string_view dibujoSinMemoria =
+    N_("un dibujo no cabe en la memoria; su sitio se queda liso");
+inline constexpr std::string_view letraSinCargar = N_("una letra del juego no se ha cargado");
 // The hidden status bar whose notices a screen reader speaks as they come.
 inline constexpr std::string_view avisos = N_("Avisos");
 

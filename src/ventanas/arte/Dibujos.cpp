@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/arte/Dibujos.h"
 
+#include "guion/Textos.h"
+#include "idioma/Catalogo.h"
 #include "ventanas/arte/Luces.h"
 #include "ventanas/arte/Tarea.h"
 #include "ventanas/arte/Texturas.h"
@@ -123,8 +125,10 @@ std::int64_t necesita(QSize fisico) {
 }
 
 // Says a picture is left plain, without asking anything of a memory that may have run out.
+// The catalogue's words are a view of the catalogue itself: nothing is made to say them.
 void avisarSinMemoria(Dibujo d) {
-    std::fprintf(stderr, "brunzo: the picture %d does not fit in memory; its place is left plain\n",
+    const std::string_view que = idioma::traducir(textos::dibujoSinMemoria);
+    std::fprintf(stderr, "brunzo: %.*s (%d)\n", static_cast<int>(que.size()), que.data(),
                  static_cast<int>(d));
 }
 
@@ -197,7 +201,8 @@ QImage pintarDibujo(Dibujo d, qreal dpr, QSize tamano, qreal zoom, QSize holgura
         return {};
     }
     try {
-        qWarning("Picture %d (%dx%d) does not fit in memory; its place is left plain",
+        const std::string_view que = idioma::traducir(textos::dibujoSinMemoria);
+        qWarning("brunzo: %.*s (%d, %dx%d)", static_cast<int>(que.size()), que.data(),
                  static_cast<int>(d), logico.width(), logico.height());
     } catch (...) {
         avisarSinMemoria(d);

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/arte/Fuentes.h"
 
+#include "guion/Textos.h"
+#include "ventanas/marco/Controles.h"
 #include "ventanas/marco/Escala.h"
 
 #include <QApplication>
@@ -21,7 +23,8 @@ const QString tituloFamilia = QStringLiteral("Brunzo Titulo");
 void cargar(const char* recurso, const QString& familia) {
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(recurso));
     if (!QFontDatabase::applicationFontFamilies(id).contains(familia))
-        qWarning("The embedded font %s did not load as %s", recurso, qPrintable(familia));
+        qWarning("brunzo: %s (%s, %s)", qPrintable(controles::texto(textos::letraSinCargar)),
+                 recurso, qPrintable(familia));
 }
 
 QFont hacer(const QString& familia, int px, QFont::Weight peso, bool cursiva = false) {
