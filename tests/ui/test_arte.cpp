@@ -9,6 +9,7 @@
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/arte/Luces.h"
 #include "ventanas/marco/Disposicion.h"
+#include "ventanas/marco/Estilo.h"
 
 #include <QDirIterator>
 #include <QDomDocument>
@@ -503,6 +504,29 @@ class TestArte : public QObject {
         const QImage izquierda = hacerDibujo(Dibujo::Prota3, 1).toImage();
         QCOMPARE(izquierda, derecha.mirrored(true, false));
         QVERIFY(derecha != izquierda);
+    }
+
+    // The cloth's row of houses shows in the free strip under the lettering beside the scene,
+    // and never behind the lettering or the lists.
+    void telaConSuPuebloALaVista() {
+        const QImage im = hacerDibujo(Dibujo::Tela, 1).toImage();
+        // A house is bluer than the bare cloth, or a lit window in it.
+        auto casas = [&](const QRect& r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QRgb c = im.pixel(x, y);
+                    n += qBlue(c) - qRed(c) >= 6 || qRed(c) - qBlue(c) >= 20;
+                }
+            return double(n) / (r.width() * r.height());
+        };
+        const QRect rotulo = estilo::enPixeles(disposicion::controlesJuego, "Image2");
+        const QRect libre(rotulo.left(), rotulo.bottom() + 10, rotulo.width(),
+                          estilo::enPixeles(disposicion::controlesJuego, "Mirar").top() -
+                              rotulo.bottom() - 12);
+        QVERIFY2(casas(libre) > 0.25, qPrintable(QString::number(casas(libre))));
+        for (const char* tapa : {"Image2", "objetos", "resultado"})
+            QCOMPARE(casas(estilo::enPixeles(disposicion::controlesJuego, tapa)), 0.0);
     }
 
     void telaOscuraYMasClaraAbajo() {

@@ -69,10 +69,13 @@ QImage pintarTela(qreal dpr) {
         return {};
     constexpr std::uint32_t semilla = 0x54656c61U;
     // Woven into the cloth, barely lighter than it, a row of the game's night town every `banda`
-    // rows: roofs of seeded widths and heights, some gabled, and a few dim lit windows. It only
-    // shows around the controls, so it stays dark and quiet.
+    // rows: roofs of seeded widths and heights, some gabled, and a few dim lit windows. The first
+    // stands on the row of buttons, low enough to show whole under the game's lettering beside
+    // the scene; the others lie below the window, where full screen shows more cloth. None runs
+    // behind the lettering or the lists, where it would muddle them.
     constexpr int banda = 250;
-    constexpr int bandas = lado / banda;
+    constexpr int primerPie = 294; // the top of the buttons, in the window's pixels at 100 %
+    constexpr int bandas = (lado - primerPie) / banda + 2;
     std::vector<int> alto(static_cast<std::size_t>(bandas * lado));
     std::vector<int> casaDe(static_cast<std::size_t>(bandas * lado));
     std::vector<int> paredDe(static_cast<std::size_t>(bandas * lado)); // x of the house's left wall
@@ -82,7 +85,7 @@ QImage pintarTela(qreal dpr) {
             const std::uint32_t n =
                 mezclar(static_cast<std::uint32_t>(casa) * 0x68e31da5U ^ semilla);
             const int ancho = 22 + static_cast<int>(n % 38U);
-            const int h = 26 + static_cast<int>((n >> 8) % 64U);
+            const int h = 16 + static_cast<int>((n >> 8) % 28U);
             const bool tejado = (n >> 16) % 3U == 0;
             for (int i = 0; i < ancho && x < lado; ++i, ++x) {
                 const auto k = static_cast<std::size_t>(b * lado + x);
@@ -95,8 +98,8 @@ QImage pintarTela(qreal dpr) {
     }
     std::vector<QRgb> fila(lado);
     for (int y = 0; y < lado; ++y) {
-        const int b = y / banda;
-        const int pie = b * banda + banda - 30; // the foot of this band's row of houses
+        const int b = y <= primerPie ? 0 : (y - primerPie + banda - 1) / banda;
+        const int pie = primerPie + b * banda; // the foot of this band's row of houses
         int x = 0;
         std::uint32_t tramo = 0;
         while (x < lado) {
