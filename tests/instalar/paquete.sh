@@ -41,6 +41,13 @@ deb=$tmp/cpack/brunzo_${version}_$(dpkg --print-architecture).deb
 # overrides, each with its reason. (As root lintian warns on stderr.)
 lintian -E -I -L +pedantic "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err" \
     || fallo "lintian failed: $(cat "$tmp/lintian.log" "$tmp/lintian.err")"
+# Fortified functions need the optimiser: the sanitizers' build, which is not optimised and is
+# never shipped, goes without them, and there (only there) that tag is expected.
+sinFortificar=${BRUNZO_SIN_FORTIFICAR:-0}
+if [ "$sinFortificar" = 1 ]; then
+    grep -v ": hardening-no-fortify-functions " "$tmp/lintian.log" >"$tmp/lintian.resto" || true
+    mv "$tmp/lintian.resto" "$tmp/lintian.log"
+fi
 [ ! -s "$tmp/lintian.log" ] || fallo "lintian: $(cat "$tmp/lintian.log")"
 
 # Built with the hardening flags Debian's own packages get (lintian above checks them too): each
@@ -52,7 +59,10 @@ if [ -f "$build/build.ninja" ]; then
     for variable in CPPFLAGS CXXFLAGS LDFLAGS; do
         for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $variable); do
             case $flag in
-                -D_FORTIFY_SOURCE=*|-fstack-protector*|-fstack-clash-protection|-fcf-protection*|\
+                -D_FORTIFY_SOURCE=*)
+                    [ "$sinFortificar" = 1 ] || grep -qF -- "$flag" "$tmp/ordenes" \
+                        || fallo "the game is built without $flag" ;;
+                -fstack-protector*|-fstack-clash-protection|-fcf-protection*|\
                 -Wformat*|-Werror=format-security|-Wl,-z,relro|-Wl,-z,now)
                     grep -qF -- "$flag" "$tmp/ordenes" || fallo "the game is built without $flag" ;;
             esac
@@ -97,7 +107,8 @@ readelf -dW "$programa" | grep -q "(FLAGS_1).*NOW.*PIE\|(FLAGS_1).*PIE.*NOW" \
 readelf -lW "$programa" | grep -q "GNU_RELRO" || fallo "the game has no RELRO segment"
 readelf --dyn-syms -W "$programa" >"$tmp/simbolos"
 grep -q " __stack_chk_fail" "$tmp/simbolos" || fallo "the game has no stack protector"
-grep -qE " __[a-z0-9_]+_chk(@|$)" "$tmp/simbolos" || fallo "the game calls no fortified function"
+[ "$sinFortificar" = 1 ] || grep -qE " __[a-z0-9_]+_chk(@|$)" "$tmp/simbolos" \
+    || fallo "the game calls no fortified function"
 
 # The PNG icons, each of the size its folder says (width and height are bytes 16 to 23).
 for lado in 32 48 64 128 256; do
