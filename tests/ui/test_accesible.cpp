@@ -224,6 +224,25 @@ class TestAccesible : public EnElJuego {
             clic(hijo(juego, i % 2 ? "Mirar" : "usar"));
         QCOMPARE(barra->childCount(), Avisos::Guardados);
         QCOMPARE(juego->avisos()->dichos().last(), QStringLiteral("Mirar"));
+
+        // Hidden and shown again: no notice comes into view again, as a screen reader would say
+        // it again; the next one does.
+        const auto aLaVista = [this] {
+            int n = 0;
+            for (const QWidget* w : juego->avisos()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly))
+                n += w->isVisible();
+            return n;
+        };
+        QVERIFY(aLaVista() > 0);
+        juego->hide(); // as "Menú" and "Jugar" do
+        juego->show();
+        QVERIFY(QTest::qWaitForWindowExposed(juego));
+        QCOMPARE(aLaVista(), 0);
+        QCOMPARE(juego->avisos()->dichos().size(), Avisos::Guardados);
+        clic(hijo(juego, "usar"));
+        QCOMPARE(juego->avisos()->dichos().last(), QStringLiteral("Usar"));
+        QCOMPARE(aLaVista(), 1);
     }
 
     // What the dog is doing, for those who cannot see it peeing.

@@ -13,6 +13,15 @@ Avisos::Avisos(QWidget* ventana) : QWidget(ventana) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Avisos::hideEvent(QHideEvent* e) {
+    // The window goes (behind the title window, say): what was told stays told. Hidden on
+    // purpose, the notices do not come into view again with the window, which a screen reader
+    // would take for new ones and say again.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->hide();
+    QWidget::hideEvent(e);
+}
+
 Avisos* Avisos::de(QWidget* ventana) {
     if (auto* a = ventana->findChild<Avisos*>(QString(), Qt::FindDirectChildrenOnly))
         return a;

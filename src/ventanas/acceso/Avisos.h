@@ -29,6 +29,9 @@ class Avisos : public QWidget {
 
   signals:
     void dicho(const QString& texto);
+
+  protected:
+    void hideEvent(QHideEvent* e) override;
 };
 
 } // namespace brunzo
