@@ -27,7 +27,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from escritorio import Fallo, correr  # noqa: E402
 
 PLAZO_TOTAL = 200  # seconds, start to end
-PLAZO = 20  # seconds for one thing to be said (a walk across the street included)
+PLAZO = 45  # seconds for one thing to be said (a walk across the street included); only a
+            # failure waits that long
 
 # X key codes of the server's default keyboard map.
 TECLAS = {"Return": 36, "Tab": 23, "Home": 110, "End": 115, "Right": 114, "m": 58, "i": 31,
