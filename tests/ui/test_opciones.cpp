@@ -423,9 +423,11 @@ class TestOpciones : public QObject {
         if (xvfb.isEmpty())
             QSKIP("no Xvfb to try a real display with");
         QProcess servidor;
-        // It writes its display number once it takes connections.
+        // It writes its display number once it takes connections; without -noreset it would
+        // start afresh when the first check lets go, and refuse the second one meanwhile.
         servidor.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                              QStringLiteral("-noreset")});
         QVERIFY(servidor.waitForStarted());
         QByteArray numero;
         while (!numero.endsWith('\n') && servidor.waitForReadyRead(60000))
