@@ -8,29 +8,20 @@
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
 #include "ventanas/acceso/Accesible.h"
-#include "ventanas/acceso/Atajos.h"
 #include "ventanas/acceso/Avisos.h"
-#include "ventanas/marco/Completa.h"
 #include "ventanas/marco/Controles.h"
 #include "ventanas/acceso/Cosas.h"
-#include "ventanas/marco/Escala.h"
 #include "ventanas/marco/Estilo.h"
 #include "ventanas/arte/Fuentes.h"
 #include "ventanas/marco/Imagen.h"
 #include "ventanas/marco/Lista.h"
 #include "ventanas/acceso/Marcas.h"
-#include "ventanas/marco/Pantalla.h"
 #include "ventanas/marco/Salida.h"
-#include "sonido/Sonido.h"
 #include "ventanas/acceso/Teclado.h"
-#include "ventanas/YasTa.h"
 
-#include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace brunzo {
 

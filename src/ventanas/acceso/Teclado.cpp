@@ -47,8 +47,6 @@ void Teclado::asignar(int tecla, std::function<void()> accion) {
     botones_[tecla] = std::move(accion);
 }
 
-bool Teclado::revelando() const { return marcas_->revelando(); }
-
 void Teclado::revelar(bool si) { marcas_->setRevelar(si); }
 
 bool Teclado::eventFilter(QObject* objeto, QEvent* e) {

@@ -40,7 +40,6 @@ class Teclado : public QObject {
     void asignar(int tecla, QAbstractButton* boton);
     void asignar(int tecla, std::function<void()> accion);
 
-    bool revelando() const;
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
