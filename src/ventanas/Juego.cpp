@@ -139,6 +139,7 @@ void Juego::ponerTema() {
 void Juego::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ponerTema();
+    contarAlActivar_ = true;
 }
 
 void Juego::mostrarTodo() {
@@ -224,6 +225,11 @@ void Juego::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (completa_)
         completa_->estadoCambiado(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && contarAlActivar_) {
+        contarAlActivar_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { narrador_->llegada(partida_); }, Qt::QueuedConnection);
+    }
 }
 
 void Juego::hideEvent(QHideEvent* e) {

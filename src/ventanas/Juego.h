@@ -115,6 +115,9 @@ class Juego : public QWidget {
     Teclado* teclado_ = nullptr;
     std::unique_ptr<Narrador> narrador_;
     YasTa* yasta_ = nullptr;
+    // Shown, the place is told once the window has the keys: a reader says the window and its
+    // focus first, and would cut off anything told before.
+    bool contarAlActivar_ = false;
 };
 
 template <class F> inline void Juego::atender(F&& llamada) {

@@ -119,8 +119,10 @@ void Juego::construir() {
                 [this, v] { atender([this, v] { return partida_.pulsarVerbo(v); }); });
     }
     QPushButton* limpiar = controles::boton(this, tabla, "Command1", textos::limpiarBoton);
-    connect(limpiar, &QPushButton::clicked, this,
-            [this] { atender([this] { return partida_.limpiar(); }); });
+    connect(limpiar, &QPushButton::clicked, this, [this] {
+        atender([this] { return partida_.limpiar(); });
+        avisos_->decir(texto(textos::fraseBorrada)); // even when there was nothing to clear
+    });
     QPushButton* menuBoton = controles::boton(this, tabla, "Command6", textos::menu);
     connect(menuBoton, &QPushButton::clicked, this, [this] {
         atender([this] { return partida_.avanzar(0); });
@@ -141,7 +143,7 @@ void Juego::construir() {
     for (std::size_t i = 0; i + 1 < orden.size(); ++i)
         setTabOrder(orden[i], orden[i + 1]);
     objetos_->setFocus();
-    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, avisos_);
+    narrador_ = std::make_unique<Narrador>(image1_, acciones_, muestra_, avisos_, cosas_);
     teclas(verbos, limpiar);
 }
 
@@ -173,6 +175,10 @@ Cosas::Mandos Juego::mandos() {
         });
     };
     mandos.pulsar = [this](const Cosa& c) {
+        // With no sentence open a press only walks him there: said, or nothing would be heard.
+        const Estado& e = partida_.estado();
+        if (!e.frase.verbo || e.verbo <= 0)
+            avisos_->decir(texto(textos::vaHacia).arg(c.nombre));
         atender([this, &c] {
             return c.personaje ? partida_.pulsarPersonaje(*c.personaje)
                                : partida_.pulsarEscena(static_cast<float>(c.punto.x()),
@@ -193,6 +199,9 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
     }
     // A hint is a reply like any other; asked again at the same point, a plainer one.
     teclado_->asignar(Qt::Key_F2, [this] { atender([this] { return partida_.pista(); }); });
+    // Heard again from anywhere, the focus staying where it is.
+    teclado_->asignar(Qt::Key_R, [this] { narrador_->repetir(partida_); });
+    teclado_->asignar(Qt::Key_D, [this] { narrador_->situacion(partida_); });
     teclado_->asignar(Qt::Key_Backspace, limpiar);
     teclado_->asignar(Qt::Key_Delete, limpiar);
     limpiar->setAccessibleDescription(texto(textos::teclasLimpiar));

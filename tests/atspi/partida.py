@@ -19,6 +19,7 @@ every process started on the way is ended and reaped.
 """
 import gettext
 import os
+import re
 import subprocess
 import sys
 import time
@@ -36,6 +37,19 @@ VERBOS = {"Mirar": "Mirar ", "Coger": "Coger ", "Usar": "Usar ", "Ir a": "Ir a "
 
 # The game's text for one of its Spanish ones: the catalogue's, when the game plays in English.
 T = gettext.NullTranslations().gettext
+
+# What a screen reader is given carries the accents some written names lack.
+ACENTOS = {"Callejon": "Callejón", "Atras": "Atrás", "Centimos": "Céntimos"}
+
+
+def O(texto):
+    """`texto` as it is said rather than shown."""
+    return re.sub(r"\b(" + "|".join(ACENTOS) + r")\b", lambda m: ACENTOS[m.group(1)], texto)
+
+
+def H(texto):
+    """The game's text for a Spanish one, as a screen reader is given it."""
+    return O(T(texto))
 
 
 class Jugador:
@@ -132,10 +146,10 @@ class Partida:
         return [c.name for c in self.respuestas_]
 
     def inventario(self):
-        return [c.name for c in self.inventario_]
+        return [c.name for c in self.inventario_]  # as they are said
 
     def frase(self):
-        return self.frase_.description
+        return self.frase_.description  # as it is said
 
     def lugar(self):
         return self.escena().name
@@ -144,7 +158,7 @@ class Partida:
         return [x.name for x in self.escena()]
 
     def cosa(self, nombre):
-        nombre = T(nombre)
+        nombre = H(nombre)
         return self.j.esperar(f"{nombre} in the scene",
                               lambda: next((c for c in self.escena() if c.name == nombre), None))
 
@@ -162,18 +176,18 @@ class Partida:
             if donde == "escena":
                 self.j.accion(self.cosa(nombre), "Press")
             else:
-                entrada = next((c for c in self.inventario_ if c.name == T(nombre)), None)
+                entrada = next((c for c in self.inventario_ if c.name == H(nombre)), None)
                 if entrada is None:
-                    raise Fallo(f"{T(nombre)} is not in the inventory {self.inventario()}")
+                    raise Fallo(f"{H(nombre)} is not in the inventory {self.inventario()}")
                 self.j.accion(entrada, "Toggle")
             frase += T(nombre)
             if verbo == "Usar" and len(objetos) == 2 and i == 0:
                 frase += T(" con ")
-            self.j.esperar(f"the sentence '{frase}'", lambda f=frase: self.frase() == f)
+            self.j.esperar(f"the sentence '{frase}'", lambda f=O(frase): self.frase() == f)
         # The sentence and then every reply line are told, in order, as notices.
         filas = self.respuestas()
         self.j.esperar(f"'{frase}' and its replies to be told",
-                       lambda: self.j.avisado([frase.strip()]) and self.j.avisado(filas))
+                       lambda: self.j.avisado([O(frase.strip())]) and self.j.avisado(filas))
         print(f"  {frase} -> {len(filas)} line(s): {filas[:1]}", flush=True)
         return filas, antes
 
@@ -182,16 +196,18 @@ class Partida:
         _, antes = self.decir("Ir a", ("escena", sitio))
         lugar = T(lugar)
         self.j.esperar(f"the place {lugar}", lambda: self.escena().name == lugar)
-        self.j.esperar(f"{lugar} to be told", lambda: self.j.avisado([lugar]))
+        # The place is told with its things: "El callejón del chucho: Ciudad; ...".
+        self.j.esperar(f"{lugar} to be told", lambda: any(
+            a.startswith(lugar + ": ") for a in self.j.avisos()))
         if antes == lugar:
             raise Fallo(f"'Ir a {sitio}' did not leave {lugar}")
 
     def lleva(self, *cosas):
-        if self.inventario() != [T(c) for c in cosas]:
-            raise Fallo(f"carries {self.inventario()}, not {[T(c) for c in cosas]}")
+        if self.inventario() != [H(c) for c in cosas]:
+            raise Fallo(f"carries {self.inventario()}, not {[H(c) for c in cosas]}")
 
     def nuevo(self, cosa):
-        dicho = T("Nuevo en el inventario: %1").replace("%1", T(cosa))
+        dicho = O(T("Nuevo en el inventario: %1").replace("%1", T(cosa)))
         self.j.esperar(f"{T(cosa)} to be told", lambda: self.j.avisado([dicho]))
 
     def comprobar(self, que, bien):
@@ -211,7 +227,7 @@ def jugar(pyatspi, GLib, programa):
     c = p.comprobar
 
     c("the game starts in the street", p.lugar() == T("La calle de la farola"))
-    c("the street's things, left to right", p.cosas() == [T("Farola"), T("Callejon")])
+    c("the street's things, left to right", p.cosas() == [H("Farola"), H("Callejon")])
     c("a thing has a place on screen", all(
         x.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width > 0 for x in p.escena()))
     p.lleva("5 Centimos")
@@ -230,7 +246,7 @@ def jugar(pyatspi, GLib, programa):
     # The dog pees for five seconds in every ten; its description says when.
     for intento in range(3):
         perro = p.cosa("Chucho Asqueroso")
-        j.esperar("the dog to pee", lambda: perro.description == T("Está meando"),
+        j.esperar("the dog to pee", lambda: perro.description.startswith(T("Está meando") + ", "),
                   plazo=PLAZO_PERRO)
         filas, _ = p.decir("Usar", ("inventario", "Vaso"), ("escena", "Chucho Asqueroso"))
         if T("Vaso Meao") in p.inventario():

@@ -13,6 +13,7 @@
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
+#include "ventanas/acceso/Avisos.h"
 #include "ventanas/marco/Salida.h"
 
 #include <QApplication>
@@ -104,11 +105,17 @@ inline brunzo::Estado enEscena(int n, const std::vector<std::string>& objetos = 
 
 // A game window alone on screen, its game going on from `desde` (a new game when none), with
 // the keyboard focus where the window puts it.
+// Once the game window has the keys it tells where he is: waited for, so that a test's own
+// notices come after it.
+inline bool haLlegado(brunzo::Juego* juego) {
+    return QTest::qWaitFor([juego] { return !juego->avisos()->dichos().isEmpty(); });
+}
+
 inline brunzo::Juego* abrirJuego(const std::optional<brunzo::Estado>& desde = std::nullopt) {
     brunzo::salida::reiniciar();
     auto* juego = new brunzo::Juego(nullptr, pintados(), ajustes, desde);
     juego->show();
-    if (!QTest::qWaitForWindowActive(juego))
+    if (!QTest::qWaitForWindowActive(juego) || !haLlegado(juego))
         qWarning("the game window never came on screen");
     return juego;
 }
@@ -123,7 +130,7 @@ inline void clic(QWidget* control) { clic(control->window(), enVentana(control))
 inline brunzo::Juego* jugar(brunzo::Primero* primero) {
     clic(hijo(primero, "Command1"));
     brunzo::Juego* juego = primero->juego();
-    return juego && QTest::qWaitForWindowExposed(juego) ? juego : nullptr;
+    return juego && QTest::qWaitForWindowExposed(juego) && haLlegado(juego) ? juego : nullptr;
 }
 
 inline void mover(QWidget* ventana, QPoint punto) {

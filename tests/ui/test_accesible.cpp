@@ -8,6 +8,7 @@
 #include "Escenas.h"
 #include "Ventanas.h"
 
+#include "guion/Habla.h"
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
 #include "ventanas/acceso/Avisos.h"
@@ -39,6 +40,13 @@ class TestAccesible : public EnElJuego {
             if (e->child(i)->text(QAccessible::Name) == nombre)
                 return e->child(i);
         return nullptr;
+    }
+    // The names as a screen reader is given them: with the accents some written names lack.
+    static QStringList oidas(const QStringList& l) {
+        QStringList r;
+        for (const QString& s : l)
+            r << QString::fromStdString(habla::paraOir(s.toStdString()));
+        return r;
     }
     QStringList nombres(QAccessibleInterface* i) {
         QStringList r;
@@ -101,7 +109,7 @@ class TestAccesible : public EnElJuego {
         QCOMPARE(e->role(), QAccessible::Pane);
         QCOMPARE(e->text(QAccessible::Name), lugar);
         QVERIFY(e->state().focusable);
-        QCOMPARE(nombres(e), cosas);
+        QCOMPARE(nombres(e), oidas(cosas));
         const QRect area = e->rect();
         QCOMPARE(area, QRect(juego->mapToGlobal(hijo(juego, "Image1")->pos()),
                              hijo(juego, "Image1")->size()));
@@ -143,10 +151,10 @@ class TestAccesible : public EnElJuego {
         QVERIFY(partida().estado().reloj.activo(Temporizador::Timer1));
         QCOMPARE(filas(juego, "resultado").size(), 1);
         clic(hijo(juego, "abrir"));
-        hacer(cosa(QStringLiteral("Callejon")), QAccessibleActionInterface::pressAction());
+        hacer(cosa(QStringLiteral("Callejón")), QAccessibleActionInterface::pressAction());
         QCOMPARE(partida().estado().pantalla, Entero(2));
         QCOMPARE(escena()->text(QAccessible::Name), QStringLiteral("El callejón del chucho"));
-        QCOMPARE(nombres(escena()), escenasEsperadas[1].cosas);
+        QCOMPARE(nombres(escena()), oidas(escenasEsperadas[1].cosas));
         // Giving a thing the focus puts the keyboard cursor on it.
         QAccessibleInterface* contenedor = cosa(QStringLiteral("Contenedor"));
         hacer(contenedor, QAccessibleActionInterface::setFocusAction());
@@ -213,8 +221,11 @@ class TestAccesible : public EnElJuego {
         clic(hijo(juego, "abrir"));
         hacer(cosa(QStringLiteral("Edificios")), QAccessibleActionInterface::pressAction());
         esperarPaseo();
-        QCOMPARE(avisos.mid(0, 3), QStringList({"Ir a", "Ir a Edificios", "La entrada del bar"}));
+        // The lines that lead there first, then the place with its things, exits and people.
+        QCOMPARE(avisos.mid(0, 2), QStringList({"Ir a", "Ir a Edificios"}));
         QCOMPARE(avisos.size(), 3 + filas(juego, "resultado").size());
+        QCOMPARE(avisos.last(), QStringLiteral("La entrada del bar: salida Callejón; Letrero; "
+                                               "salida Bar; personaje Portero; salida Atrás"));
         QAccessibleInterface* barra = de(hijo(juego, "Avisos"));
         const int n = barra->childCount();
         QVERIFY(n > 0 && n <= Avisos::Guardados);
@@ -249,12 +260,13 @@ class TestAccesible : public EnElJuego {
     void elPerroMea() {
         irAEscena(2);
         QAccessibleInterface* perro = cosa(QStringLiteral("Chucho Asqueroso"));
-        QCOMPARE(perro->text(QAccessible::Description), QString());
+        // Where it stands among the things comes after what it is doing.
+        QCOMPARE(perro->text(QAccessible::Description), QStringLiteral("3 de 4"));
         juego->avanzarReloj(10000);
         QCOMPARE(partida().estado().perro, Dibujo::Chucho2);
-        QCOMPARE(perro->text(QAccessible::Description), QStringLiteral("Está meando"));
+        QCOMPARE(perro->text(QAccessible::Description), QStringLiteral("Está meando, 3 de 4"));
         juego->avanzarReloj(5000);
-        QCOMPARE(perro->text(QAccessible::Description), QString());
+        QCOMPARE(perro->text(QAccessible::Description), QStringLiteral("3 de 4"));
     }
 
     // A tool's toggle on an entry is a click on it: once per toggle, also on the same entry
@@ -269,7 +281,7 @@ class TestAccesible : public EnElJuego {
                     return lista->child(i);
             return nullptr;
         };
-        QCOMPARE(nombres(lista), (QStringList{"5 Centimos", "Vaso", "Destornillador"}));
+        QCOMPARE(nombres(lista), (QStringList{"5 Céntimos", "Vaso", "Destornillador"}));
         hacer(entrada(QStringLiteral("Vaso")), QAccessibleActionInterface::toggleAction());
         QCOMPARE(texto("acciones"), QString());
         clic(hijo(juego, "usar"));

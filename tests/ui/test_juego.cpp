@@ -284,9 +284,11 @@ class TestJuego : public EnElJuego {
         QTest::newRow("clic en la entrada elegida") << 1 << "Usar 5 Centimos con ";
         QTest::newRow("dos clics, dos objetos") << 2 << "Usar Vaso con Vaso";
         QTest::newRow("el foco no pulsa") << 3 << "Usar ";
-        // With no entry chosen the arrows start from the end, where the newest item is.
-        QTest::newRow("flecha abajo") << 4 << "Usar Vaso con ";
-        QTest::newRow("abajo y arriba") << 5 << "Usar Vaso con 5 Centimos";
+        // The arrows only highlight (with none, from the end, where the newest item is); Enter
+        // or Space chooses.
+        QTest::newRow("flecha abajo") << 4 << "Usar ";
+        QTest::newRow("abajo e Intro") << 5 << "Usar Vaso con ";
+        QTest::newRow("abajo, Espacio, arriba, Intro") << 7 << "Usar Vaso con 5 Centimos";
         QTest::newRow("clic con el botón derecho") << 6 << "Usar Vaso con ";
     }
     void inventario() {
@@ -315,9 +317,14 @@ class TestJuego : public EnElJuego {
         case 5:
             objetos->setFocus();
             QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
-            QTest::keyClick(juego->windowHandle(), Qt::Key_Up);
+            QTest::keyClick(juego->windowHandle(), Qt::Key_Return);
             break;
         case 6: clic(juego, entrada(objetos, 1), Qt::RightButton); break;
+        case 7:
+            objetos->setFocus();
+            for (Qt::Key k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return})
+                QTest::keyClick(juego->windowHandle(), k);
+            break;
         }
         QCOMPARE(texto("acciones"), frase);
     }

@@ -33,8 +33,8 @@ class TestLista : public QObject {
         QTest::newRow("clic en la entrada elegida") << 1 << sinDos << QStringList{"dos"};
         QTest::newRow("clic con el botón derecho") << 2 << sinDos << QStringList{"dos"};
         QTest::newRow("doble clic: dos clics") << 3 << sinDos << QStringList{"dos", "tres"};
-        // With none chosen, the arrows start from the end.
-        QTest::newRow("flecha abajo") << 4 << QStringList{"uno", "dos"} << QStringList{"tres"};
+        // The arrows only highlight (with none chosen they start from the end); Enter chooses.
+        QTest::newRow("flecha abajo e Intro") << 4 << QStringList{"uno", "dos"} << QStringList{"tres"};
         QTest::newRow("la lista se vacía") << 0 << QStringList{} << QStringList{"dos"};
         QTest::newRow("más entradas")
             << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g"} << QStringList{"dos"};
@@ -70,6 +70,9 @@ class TestLista : public QObject {
         case 4:
             lista->setFocus();
             QTest::keyClick(ventana.windowHandle(), Qt::Key_Down);
+            QCOMPARE(avisos, QStringList());
+            QCOMPARE(lista->currentRow(), 2);
+            QTest::keyClick(ventana.windowHandle(), Qt::Key_Return);
             break;
         }
         QCOMPARE(avisos, elegidas);

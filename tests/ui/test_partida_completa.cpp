@@ -278,12 +278,15 @@ class TestPartidaCompleta : public QObject {
         QCOMPARE(respuestas().last(), QStringLiteral("Bien, más vale algo que nada."));
         QCOMPARE(inventario(), (QStringList{"5 Centimos", "Destornillador", "Vaso"}));
 
-        // One arrow key in the inventory: from the entry chosen last, down to the next one.
+        // One arrow key in the inventory: from the entry chosen last, down to the next one, which
+        // Enter then chooses.
         QVERIFY(pulsarVerbo("Mirar"));
         auto* objetos = hijo<QListWidget>(juego, "objetos");
         QCOMPARE(objetos->currentRow(), 0);
         objetos->setFocus();
         QTest::keyClick(juego->windowHandle(), Qt::Key_Down);
+        QCOMPARE(acciones(), QStringLiteral("Mirar "));
+        QTest::keyClick(juego->windowHandle(), Qt::Key_Return);
         QCOMPARE(acciones(), QStringLiteral("Mirar Destornillador"));
         QCOMPARE(respuestas().size(), 1);
 

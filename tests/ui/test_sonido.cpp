@@ -344,6 +344,8 @@ class TestSonido : public QObject {
         const auto olvidar = qScopeGuard([] { atajos::usarSonido(nullptr); });
         auto probar = [&c](QWidget* ventana) {
             QVERIFY(QTest::qWaitForWindowActive(ventana));
+            if (auto* juego = qobject_cast<Juego*>(ventana))
+                QVERIFY(haLlegado(juego)); // its own first notice, before the keys' ones
             const QByteArray nombre = ventana->objectName().toLatin1();
             QWindow* w = ventana->windowHandle();
             c.sonido.volumen(50);

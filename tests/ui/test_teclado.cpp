@@ -211,6 +211,7 @@ class TestTeclado : public EnElJuego {
     void verboBorraLasRespuestas() {
         tecla(Qt::Key_M);
         tecla(Qt::Key_Down); // the inventory has the focus: "Mirar 5 Centimos"
+        tecla(Qt::Key_Return);
         QCOMPARE(texto("acciones"), QStringLiteral("Mirar 5 Centimos"));
         QCOMPARE(lista("resultado")->count(), 1);
         tecla(Qt::Key_H);
@@ -231,6 +232,7 @@ class TestTeclado : public EnElJuego {
         this->tecla(Qt::Key_U);
         lista("objetos")->setFocus();
         this->tecla(Qt::Key_Down);
+        this->tecla(Qt::Key_Return);
         QCOMPARE(texto("acciones"), QStringLiteral("Usar 5 Centimos con "));
         this->tecla(Qt::Key_M);
         this->tecla(Qt::Key_Space);
@@ -252,6 +254,7 @@ class TestTeclado : public EnElJuego {
         QCOMPARE(objetos->currentRow(), -1);
         QCOMPARE(texto("acciones"), QStringLiteral("Usar "));
         tecla(Qt::Key_Down);
+        tecla(Qt::Key_Return);
         QCOMPARE(texto("acciones"), QStringLiteral("Usar Vaso con "));
     }
 

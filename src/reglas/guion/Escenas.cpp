@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #include "guion/Escenas.h"
+#include "frase/Texto.h"
 #include "idioma/Marca.h"
 
 #include <algorithm>
@@ -108,6 +109,16 @@ Dibujo fondoDeEscena(int pantalla) {
 std::string_view lugar(int pantalla) {
     const Escena* e = escena(pantalla);
     return e ? e->lugar : std::string_view{};
+}
+
+bool esSalida(int pantalla, std::string_view nombre) {
+    const std::string clave = "IR A " + mayusculas(nombre);
+    for (const Entrada& en : guionEscena(pantalla))
+        if (en.clave == clave)
+            for (const Accion& a : en.acciones)
+                if (a.tipo == Accion::Tipo::Cambiar && a.cambio.escena != pantalla)
+                    return true;
+    return false;
 }
 
 } // namespace brunzo

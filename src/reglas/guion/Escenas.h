@@ -40,4 +40,8 @@ const Tabla& guionEscena(int pantalla);
 Dibujo fondoDeEscena(int pantalla);
 std::string_view lugar(int pantalla);
 
+// A hotspot of scene `pantalla` that leads to another scene when "Ir a" it works: its script
+// has an "IR A" entry that changes the scene, under any condition.
+bool esSalida(int pantalla, std::string_view nombre);
+
 } // namespace brunzo

@@ -18,13 +18,15 @@ struct Fila {
 };
 
 // clang-format off
-inline constexpr std::array<Fila, 13> filas{{
+inline constexpr std::array<Fila, 15> filas{{
     {N_("M, C, H, U, I"), N_("eligen el verbo: Mirar, Coger, Hablar, Usar, Ir a")},
     {N_("Retroceso, Supr"), N_("limpian la frase")},
-    {N_("Tab, flechas, Inicio, Fin"), N_("van de cosa en cosa por la escena")},
+    {N_("Tab, flechas, Inicio, Fin"), N_("van de cosa en cosa por la escena, o de objeto en objeto por el inventario sin elegirlo")},
     {N_("Intro, Espacio"), N_("usan la cosa de la escena, o eligen el objeto del inventario")},
     {N_("N (pulsada)"), N_("enseña los nombres de todo lo de la escena")},
     {N_("F2"), N_("da una pista; otra vez, una más clara, y luego la solución")},
+    {N_("R"), N_("repite la última respuesta")},
+    {N_("D"), N_("dice dónde está, qué hay, qué lleva y la frase a medias")},
     {N_("S"), N_("apaga o enciende el sonido")},
     {N_("'+', '-'"), N_("suben o bajan el volumen")},
     {N_("Ctrl + '+', Ctrl + '-', Ctrl + '0'"), N_("agrandan, achican o dejan en su tamaño el juego")},

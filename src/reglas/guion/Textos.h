@@ -104,6 +104,32 @@ inline constexpr std::string_view letraSinCargar = N_("una letra del juego no se
 // The hidden status bar whose notices a screen reader speaks as they come.
 inline constexpr std::string_view avisos = N_("Avisos");
 
+// --- what a screen reader is told beyond what the windows show ---
+// Arriving somewhere: the place, then its things left to right; %1 the place, %2 the things.
+inline constexpr std::string_view lugarYCosas = N_("%1: %2");
+inline constexpr std::string_view salidaA = N_("salida %1");        // a thing that leads away
+inline constexpr std::string_view personajeLlamado = N_("personaje %1"); // a person (or the dog)
+// A thing that does something: %1 the thing, %2 what it does.
+inline constexpr std::string_view cosaHaciendo = N_("%1, %2");
+// The dog stops peeing while the keyboard cursor is on it.
+inline constexpr std::string_view perroYaNoMea = N_("ya no mea");
+// Where the keyboard cursor stands among the scene's things: "2 de 4".
+inline constexpr std::string_view posicion = N_("%1 de %2");
+inline constexpr std::string_view nadaMasIzquierda = N_("No hay nada más a la izquierda");
+inline constexpr std::string_view nadaMasDerecha = N_("No hay nada más a la derecha");
+// A thing pressed with no sentence open: he only walks there.
+inline constexpr std::string_view vaHacia = N_("El Tío Brunzo va hacia %1");
+inline constexpr std::string_view fraseBorrada = N_("Frase borrada");
+// Told for each item that leaves the inventory; %1 is its name.
+inline constexpr std::string_view fueraDelInventario = N_("Ya no lo tienes: %1");
+// The key that says it all again: what he carries and the sentence pending.
+inline constexpr std::string_view lleva = N_("Lleva: %1");
+inline constexpr std::string_view noLlevaNada = N_("No lleva nada");
+inline constexpr std::string_view fraseAhora = N_("Frase: %1");
+inline constexpr std::string_view sinFrase = N_("Sin frase");
+// The key that says the last reply again, when there is none.
+inline constexpr std::string_view sinRespuesta = N_("Todavía no ha dicho nada");
+
 // --- the end window ---
 inline constexpr std::string_view tituloFin = N_("Fin del Juego");
 inline constexpr std::string_view figuraFin = N_("El Tío Brunzo");

@@ -2,7 +2,10 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/acceso/Accesible.h"
 
+#include "guion/Habla.h"
+#include "guion/Textos.h"
 #include "ventanas/acceso/Avisos.h"
+#include "ventanas/marco/Controles.h"
 #include "ventanas/marco/Disposicion.h"
 #include "ventanas/acceso/Marcas.h"
 #include "ventanas/acceso/Cosas.h"
@@ -227,8 +230,14 @@ QString CosaAccesible::text(QAccessible::Text t) const {
     if (!c)
         return {};
     switch (t) {
-    case QAccessible::Name: return c->nombre;
-    case QAccessible::Description: return c->descripcion;
+    case QAccessible::Name: return oir(c->nombre);
+    case QAccessible::Description: {
+        // What it is doing, then where it stands among the things: "Está meando, 3 de 3".
+        const auto total = escena_->cosas()->cosas().size();
+        const QString donde =
+            controles::texto(textos::posicion).arg(indice_ + 1).arg(static_cast<qsizetype>(total));
+        return c->descripcion.isEmpty() ? donde : c->descripcion + QStringLiteral(", ") + donde;
+    }
     default: return {};
     }
 }
@@ -354,10 +363,15 @@ void instalar() {
     QAccessible::installFactory(fabrica);
 }
 
+QString oir(const QString& texto) {
+    return QString::fromStdString(habla::paraOir(texto.toStdString()));
+}
+
 void decir(QWidget* control, const QString& texto) {
-    if (control->accessibleDescription() == texto)
+    const QString dicho = oir(texto);
+    if (control->accessibleDescription() == dicho)
         return;
-    control->setAccessibleDescription(texto);
+    control->setAccessibleDescription(dicho);
 }
 
 void seguir(Cosas* cosas) {

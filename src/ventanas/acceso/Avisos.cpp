@@ -3,6 +3,7 @@
 #include "ventanas/acceso/Avisos.h"
 
 #include "guion/Textos.h"
+#include "ventanas/acceso/Accesible.h"
 #include "ventanas/marco/Controles.h"
 
 namespace brunzo {
@@ -46,9 +47,10 @@ void Avisos::decir(const QString& texto) {
     aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     aviso->setFocusPolicy(Qt::NoFocus);
     aviso->setGeometry(0, 0, 1, 1);
-    aviso->setAccessibleName(texto);
+    const QString dicho = accesible::oir(texto);
+    aviso->setAccessibleName(dicho);
     aviso->show();
-    emit dicho(texto);
+    emit this->dicho(dicho);
 }
 
 QStringList Avisos::dichos() const {

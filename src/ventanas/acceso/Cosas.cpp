@@ -11,6 +11,7 @@
 #include "ventanas/marco/Escala.h"
 #include "ventanas/marco/Estilo.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,7 +47,8 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
                      enEscena.translated(origenDeEscena()),
                      QPoint(punto->x, punto->y),
                      std::nullopt,
-                     {}});
+                     {},
+                     esSalida(e.pantalla, z.nombre)});
     }
     for (const FichaPersonaje& f : personajes()) {
         if (!p.visible(f.personaje))
@@ -57,7 +59,7 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
         const bool perro = f.personaje == Personaje::Perro;
         const Dibujo dibujo = perro && e.perro != Dibujo::Ninguno ? e.perro : f.dibujo;
         const QSize tamano = escala::enTwips(tamanoNatural(dibujo));
-        Cosa c{texto(f.nombre), QRect(QPoint(s.left, s.top), tamano), {}, f.personaje, {}};
+        Cosa c{texto(f.nombre), QRect(QPoint(s.left, s.top), tamano), {}, f.personaje, {}, false};
         if (perro && e.perro == Dibujo::Chucho2)
             c.descripcion = texto(textos::perroMeando);
         r.push_back(std::move(c));
@@ -67,6 +69,22 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
                                                 : a.twips.top() < b.twips.top();
     });
     return r;
+}
+
+QString contarCosas(const std::vector<Cosa>& cosas) {
+    QStringList partes;
+    for (const Cosa& c : cosas) {
+        QString parte = c.personaje ? texto(textos::personajeLlamado).arg(c.nombre)
+                        : c.salida  ? texto(textos::salidaA).arg(c.nombre)
+                                    : c.nombre;
+        if (!c.descripcion.isEmpty()) {
+            QString que = c.descripcion;
+            que[0] = que[0].toLower(); // inside a sentence now
+            parte = texto(textos::cosaHaciendo).arg(parte, que);
+        }
+        partes << parte;
+    }
+    return partes.join(QStringLiteral("; "));
 }
 
 Cosas::Cosas(QWidget* escena, Mandos mandos)

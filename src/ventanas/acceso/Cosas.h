@@ -26,6 +26,7 @@ struct Cosa {
     QPoint punto;                       // a hotspot's press point, in twips of the scene area
     std::optional<Personaje> personaje; // a character instead of a hotspot
     QString descripcion;                // what it is doing, when that matters to the story
+    bool salida = false;                // a hotspot that leads to another scene
 
     // The same thing at the same place (what it is doing aside).
     bool mismaQue(const Cosa& o) const {
@@ -45,6 +46,10 @@ QRect enVentana(const QRect& twips, const QWidget* escena);
 
 // Sorted by the left edge, then the top edge; a thing left of another comes first.
 std::vector<Cosa> cosasDeEscena(const Partida& p);
+
+// The things as a screen reader says them on arrival: "Farola; salida Callejón", people and
+// exits marked as such, and what a thing is doing.
+QString contarCosas(const std::vector<Cosa>& cosas);
 
 // The list the game window shows now and the cursor over it. It belongs to the scene area (its
 // child), so whatever is handed the scene area finds its things.

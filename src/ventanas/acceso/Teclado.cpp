@@ -2,8 +2,11 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/acceso/Teclado.h"
 
+#include "guion/Textos.h"
 #include "idioma/Catalogo.h"
+#include "ventanas/acceso/Avisos.h"
 #include "ventanas/acceso/Marcas.h"
+#include "ventanas/marco/Controles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,7 +113,14 @@ bool Teclado::teclaPulsada(QKeyEvent* e) {
 bool Teclado::teclaEnEscena(QKeyEvent* e) {
     const int ultimo = static_cast<int>(cosas_->cosas().size()) - 1;
     const int cursor = cosas_->cursor();
-    const auto apuntar = [this](int i) { cosas_->apuntar(i); };
+    // A step past either end stays where it is, and says so: silence would sound like a hang.
+    const auto apuntar = [this, ultimo](int i) {
+        if (i < 0 || i > ultimo || i == cosas_->cursor())
+            Avisos::de(ventana_)->decir(controles::texto(
+                i <= 0 ? textos::nadaMasIzquierda : textos::nadaMasDerecha));
+        else
+            cosas_->apuntar(i);
+    };
     const bool libre = e->modifiers() == Qt::NoModifier;
     switch (e->key()) {
     case Qt::Key_Tab:
@@ -126,20 +136,20 @@ bool Teclado::teclaEnEscena(QKeyEvent* e) {
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (libre && cursor < ultimo)
+        if (libre)
             apuntar(cursor + 1);
         return libre;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (libre && cursor > 0)
+        if (libre)
             apuntar(cursor - 1);
         return libre;
     case Qt::Key_Home:
-        if (libre && ultimo >= 0)
+        if (libre)
             apuntar(0);
         return libre;
     case Qt::Key_End:
-        if (libre && ultimo >= 0)
+        if (libre)
             apuntar(ultimo);
         return libre;
     case Qt::Key_Return:

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/marco/Lista.h"
 
+#include "guion/Habla.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -23,18 +25,29 @@ void Lista::setFilas(const std::vector<QString>& filas) {
         iguales = item(i)->text() == filas[static_cast<std::size_t>(i)];
     if (iguales)
         return;
-    // The highlighted entry follows its text; when it is gone nothing is highlighted.
+    // The highlighted entry follows its text; when it is gone nothing is highlighted. Put back
+    // quietly: the view tells assistive tools of every change of its current entry, and a reader
+    // takes that for the focus coming to the list, wherever it is.
     const QString elegidaAntes = currentItem() ? currentItem()->text() : QString();
     propia_ = true;
+    selectionModel()->blockSignals(true);
     clear();
-    for (const QString& f : filas)
-        addItem(f);
+    for (const QString& f : filas) {
+        auto* fila = new QListWidgetItem(f, this);
+        // Said with the accents the written names lack.
+        fila->setData(Qt::AccessibleTextRole,
+                      QString::fromStdString(habla::paraOir(f.toStdString())));
+    }
     if (!elegidaAntes.isNull()) {
         const auto encontradas = findItems(elegidaAntes, Qt::MatchExactly);
         if (!encontradas.isEmpty())
             setCurrentItem(encontradas.first());
     }
+    selectionModel()->blockSignals(false);
     propia_ = false;
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+    viewport()->update();
 }
 
 // A press that moves the highlight is told at once; a press on the highlighted entry when the
@@ -86,12 +99,10 @@ void Lista::keyPressEvent(QKeyEvent* e) {
     }
     if (moverConTecla(e))
         return;
-    const int antes = currentRow();
+    // Any other move (Page Up, Page Down) only highlights, as the arrows do.
     propia_ = true;
     QListWidget::keyPressEvent(e);
     propia_ = false;
-    if (currentRow() != antes && currentRow() >= 0)
-        emit elegida(currentRow());
 }
 
 int Lista::mostrada() const {
@@ -101,6 +112,7 @@ int Lista::mostrada() const {
     return elegidas.isEmpty() ? -1 : elegidas.first().row();
 }
 
+// The keys only highlight: Enter or Space chooses, so browsing the items runs no command.
 // Qt's list starts every move from the first entry when none is current, as right after the
 // program refilled it: End and Up would land there too. Here Home and End go to the ends, and
 // the arrows step from the entry shown as chosen; with none they start from the end, where the
@@ -127,8 +139,6 @@ bool Lista::moverConTecla(QKeyEvent* e) {
     propia_ = true;
     setCurrentRow(fila);
     propia_ = false;
-    if (fila != antes)
-        emit elegida(fila);
     return true;
 }
 
@@ -150,13 +160,20 @@ void Lista::alSeleccionar(const QItemSelection& elegidas) {
 }
 
 void Lista::focusInEvent(QFocusEvent* e) {
-    // Getting the focus marks the first entry as current; that is no click, and leaving it
-    // current would make the first arrow key skip it.
     const bool habia = currentIndex().isValid();
     propia_ = true;
     QListWidget::focusInEvent(e);
-    if (!habia && currentIndex().isValid())
+    const bool porTab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    if (porTab && currentIndex().isValid()) {
+        // Come in by Tab, an entry is highlighted, so that a reader names it with the list: the
+        // one that was, or the first. Highlighting chooses nothing.
+        if (!selectionModel()->isSelected(currentIndex()))
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    } else if (!habia && currentIndex().isValid()) {
+        // Otherwise getting the focus marks the first entry as current with nothing shown: no
+        // highlight then, or the first arrow key would skip it.
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
     propia_ = false;
 }
 

@@ -2,10 +2,10 @@
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
 // A list box that tells elegida() once per mouse click on an entry (also on the entry already
-// chosen), once per change of the highlighted entry by the keyboard, once per Space or Enter on
-// it, and once per toggle of an entry by an assistive tool (or a move of the current entry by
-// the program's own code). Filling the list tells nothing. Typing letters does not jump to an
-// entry.
+// chosen), once per Space or Enter on the highlighted entry, and once per toggle of an entry by
+// an assistive tool (or a move of the current entry by the program's own code). The keys that
+// move the highlight only move it; filling the list tells nothing. Typing letters does not jump
+// to an entry.
 //
 // It is told only after Qt's own handling of the event is over, so a handler of elegida() may
 // refill the list.
