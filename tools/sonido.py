@@ -17,16 +17,26 @@ The score format (assets/sonido/musica/*.txt), one statement a line, '#' starts 
     swing 0.62           share of the beat the first eighth takes (0.5 is straight)
     bucle si|no          a loop (seamless) or a piece played once
     reverb 0.5           the SoundFont synthesizer's reverb level
+    anchura 1.2          the stereo width, side against middle (1 leaves it as played): every
+                         piece spread alike, so a crossfade does not narrow or widen the room
     voz NOMBRE programa P [canal C] [vol V] [pan X] [patron TIPO] [grave N] [agudo N]
     acordes | Dm7 . G7 . | C6 |   chord symbols, one token a beat or spread over the bar; '.' holds
     NOMBRE | c5:2 e5 g5:4 | ...   the notes of a voice; more lines add more bars
-    bateria INSTRUMENTO | x.x.x.x. | ...  drum hits on an eighth grid, 'X' accented; cycles
+    bateria INSTRUMENTO | x.x.x.x. | ...  drum hits on an eighth (or finer) grid: 'X' accented,
+                         'x' plain, 'o' a ghost; each instrument cycles on its own
+    dinamica [NOMBRE] | 90 | 60>100 . |   expression (0-127) through the bars, for every voice or
+                         one; a token 'A>B' swells or fades across its share of the bar
+A bar that is only '*N' repeats the bar before it: that bar sounds N times in all. Every line
+cycles: the piece lasts as many bars as its longest line.
 A note is PITCH[:LENGTH], the pitch a letter, '#' or 'b', an octave (c4 is middle C), several
 joined by '+' sound together; 'r' is a rest; LENGTH is in eighths (fractions allowed) and stays
-until changed; a leading '>' accents the note, a trailing '~' lets it ring into the next bar line
-(ties are just longer lengths). A voice with a pattern plays the chords: bajo (root and fifth),
-caminante (walking bass), tuba (root on one, fifth on three), stride, charleston, contra
-(off-beat chords), arpegio, sostenido (held chords).
+until changed; a leading '>' accents the note, a leading '_' plays it softly, a trailing '~' lets
+it ring into the next bar line (ties are just longer lengths). A voice with a pattern plays the
+chords: bajo (root and fifth), caminante (walking bass), tuba (root on one, fifth on three; in
+three time one a bar), stride, charleston, contra (off-beat chords), arpegio, sostenido (held
+chords), vals (chords on the beats after the first), corcheas (chords on every eighth). Such a
+voice may also have written bars: there a bar '%' plays its pattern, '%TIPO' another one, and
+anything else is notes.
 """
 import hashlib
 import math
@@ -55,11 +65,14 @@ NOTAS = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 BATERIA = {"bombo": 36, "caja": 38, "aro": 37, "charles": 42, "charlesabierto": 46, "pedal": 44,
            "ride": 51, "crash": 49, "escobilla": 40, "palmas": 39, "pandereta": 54, "bloque": 76,
            "bloquegrave": 77, "cencerro": 56, "triangulo": 81, "tomgrave": 45, "tomagudo": 50,
-           "guiro": 73, "maracas": 70, "claves": 75}
+           "guiro": 73, "maracas": 70, "claves": 75, "bongo": 60, "bongograve": 61, "conga": 63,
+           "congagrave": 64}
 ACORDES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10),
            "maj7": (0, 4, 7, 11), "6": (0, 4, 7, 9), "m6": (0, 3, 7, 9), "dim": (0, 3, 6),
            "dim7": (0, 3, 6, 9), "m7b5": (0, 3, 6, 10), "aug": (0, 4, 8), "9": (0, 4, 7, 10, 14),
-           "sus4": (0, 5, 7), "7b9": (0, 4, 7, 10, 13), "m9": (0, 3, 7, 10, 14), "7sus4": (0, 5, 7, 10)}
+           "sus4": (0, 5, 7), "7b9": (0, 4, 7, 10, 13), "m9": (0, 3, 7, 10, 14), "7sus4": (0, 5, 7, 10),
+           "maj9": (0, 4, 7, 11, 14), "add9": (0, 4, 7, 14), "7#9": (0, 4, 10, 15), "69": (0, 4, 9, 14),
+           "mmaj7": (0, 3, 7, 11), "13": (0, 4, 10, 21), "7#5": (0, 4, 8, 10), "m11": (0, 3, 10, 17)}
 
 
 def altura(texto):
@@ -86,11 +99,13 @@ class Partitura:
     def __init__(self, ruta):
         self.nombre = os.path.splitext(os.path.basename(ruta))[0]
         self.tempo, self.compas, self.swing, self.bucle, self.reverb = 110.0, 4, 0.5, True, 0.4
+        self.anchura = 1.0
         self.voces = {}       # nombre -> dict de ajustes
         self.orden = []
         self.notas = {}       # nombre -> lista de compases (lista de tokens)
         self.acordes = []     # un compás: lista de (tiempo inicial en corcheas, acorde)
         self.bateria = []     # (instrumento, lista de compases)
+        self.dinamica = {}    # None (todas las voces) o una voz -> lista de compases
         with open(ruta, encoding="utf-8") as f:
             for numero, linea in enumerate(f, 1):
                 linea = re.sub(r"(^|\s)#.*", "", linea).strip()   # a '#' after a letter is a sharp
@@ -102,7 +117,16 @@ class Partitura:
                     raise SystemExit(f"{ruta}:{numero}: {e}")
 
     def _compases(self, resto):
-        return [c.split() for c in resto.strip().strip("|").split("|")]
+        compases = []
+        for c in resto.strip().strip("|").split("|"):
+            tokens = c.split()
+            if len(tokens) == 1 and re.fullmatch(r"\*\d+", tokens[0]):
+                if not compases:
+                    raise ValueError("'*' sin compás que repetir")
+                compases.extend([compases[-1]] * (int(tokens[0][1:]) - 1))
+            else:
+                compases.append(tokens)
+        return compases
 
     def _linea(self, linea):
         clave, _, resto = linea.partition(" ")
@@ -116,6 +140,8 @@ class Partitura:
             self.bucle = resto.strip() == "si"
         elif clave == "reverb":
             self.reverb = float(resto)
+        elif clave == "anchura":
+            self.anchura = float(resto)
         elif clave == "voz":
             partes = resto.split()
             nombre, ajustes = partes[0], dict(zip(partes[1::2], partes[2::2]))
@@ -126,6 +152,13 @@ class Partitura:
             for compas in self._compases(resto):
                 paso = self.compas * 2 / len(compas)
                 self.acordes.append([(i * paso, c) for i, c in enumerate(compas)])
+        elif clave == "dinamica":
+            voz, _, barras = resto.partition(" ")
+            if voz.startswith("|"):
+                voz, barras = None, resto
+            elif voz not in self.voces:
+                raise ValueError("dinámica de una voz desconocida: " + voz)
+            self.dinamica[voz] = self._compases(barras)
         elif clave == "bateria":
             instrumento, _, barras = resto.partition(" ")
             if instrumento not in BATERIA:
@@ -137,7 +170,8 @@ class Partitura:
             raise ValueError("no entiendo: " + clave)
 
     def compases(self):
-        return max([len(self.acordes)] + [len(v) for v in self.notas.values()])
+        return max([len(self.acordes)] + [len(v) for v in self.notas.values()]
+                   + [len(b) for _, b in self.bateria] + [len(d) for d in self.dinamica.values()])
 
     def acorde_en(self, compas, corchea):
         """The chord sounding at an eighth of a bar, holding through '.'."""
@@ -177,7 +211,10 @@ def patron(p, voz, nombre, compas):
             base = cerca(bajo, grave)
             quinta = cerca((raiz + 7) % 12, grave)
             if tipo == "tuba":
-                if pulso % 2 == 0:
+                if p.compas == 3:
+                    if pulso == 0:
+                        notas.append((t, 1.8, base if compas % 2 == 0 else quinta, 100))
+                elif pulso % 2 == 0:
                     notas.append((t, 3.6, base if pulso == 0 else quinta, 100))
             elif tipo == "bajo":
                 notas.append((t, 1.7, base if fuerte else quinta, 100 if pulso == 0 else 88))
@@ -205,6 +242,14 @@ def patron(p, voz, nombre, compas):
                 for n in voicing(raiz, intervalos, grave):
                     notas.append((t, 1.5, n, 70))
                     notas.append((t + 3, 0.9, n, 62))
+        elif tipo == "vals":
+            if pulso > 0:
+                for n in voicing(raiz, intervalos, grave):
+                    notas.append((t, 1.3, n, 70 if pulso == 1 else 62))
+        elif tipo == "corcheas":
+            for i in range(2):
+                for n in voicing(raiz, intervalos, grave):
+                    notas.append((t + i, 0.8, n, (74 if pulso % 2 == 0 else 66) if i == 0 else 56))
         elif tipo == "arpegio":
             tonos = voicing(raiz, intervalos, grave) + [cerca(raiz, grave) + 12]
             for i in range(2):
@@ -230,8 +275,8 @@ def escritas(p, nombre, compas):
     tokens = fila[compas % len(fila)]
     t, largo, notas = 0.0, 2.0, []
     for token in tokens:
-        acento = token.startswith(">")
-        token = token.lstrip(">")
+        fuerza = {">": 112, "_": 70}.get(token[:1], 92)
+        token = token.lstrip(">_")
         ligada = token.endswith("~")
         token = token.rstrip("~")
         tono, _, duracion = token.partition(":")
@@ -239,11 +284,58 @@ def escritas(p, nombre, compas):
             largo = float(duracion)
         if tono != "r":
             for a in tono.split("+"):
-                notas.append((t, largo * (1.0 if ligada else 0.92), altura(a), 112 if acento else 92))
+                notas.append((t, largo * (1.0 if ligada else 0.92), altura(a), fuerza))
         t += largo
     if abs(t - p.compas * 2) > 1e-6:
         raise SystemExit(f"{p.nombre}: la voz {nombre}, compás {compas + 1}, dura {t} corcheas")
     return notas
+
+
+def notas_de(p, nombre, compas):
+    """What a voice plays in one bar: its pattern, or what is written for it."""
+    voz, fila = p.voces[nombre], p.notas[nombre]
+    tokens = fila[compas % len(fila)] if fila else ["%"]
+    if tokens and tokens[0].startswith("%"):
+        tipo = tokens[0][1:] or voz.get("patron")
+        if not tipo:
+            raise SystemExit(f"{p.nombre}: la voz {nombre} no tiene patrón, compás {compas + 1}")
+        return patron(p, dict(voz, patron=tipo), nombre, compas)
+    return escritas(p, nombre, compas)
+
+
+def expresion(p, canales, compas):
+    """The expression of each channel through a bar, a value a sixteenth: (start, value) pairs,
+    the whole piece's level times the voice's own."""
+    ocho = p.compas * 2
+
+    def nivel(linea, s):
+        barra = linea[compas % len(linea)]
+        paso = ocho / len(barra)
+        i = min(int(s // paso), len(barra) - 1)
+        while i > 0 and barra[i] == ".":
+            i -= 1
+        desde, _, hasta = barra[i].partition(">")
+        a = float(desde)
+        b = float(hasta) if hasta else a
+        return a + (b - a) * (s - i * paso) / paso
+
+    if not p.dinamica:
+        return {}
+    todos = dict(canales)
+    todos["bateria"] = 9
+    salida = {}
+    for nombre, canal in todos.items():
+        lineas = [d for v, d in p.dinamica.items() if v is None or v == nombre]
+        if not lineas:
+            continue
+        valores = []
+        for k in range(ocho * 2):
+            v = 127.0
+            for linea in lineas:
+                v *= nivel(linea, k / 2) / 127
+            valores.append((k / 2, int(max(0, min(127, round(v))))))
+        salida[canal] = valores
+    return salida
 
 
 def golpes(p, compas):
@@ -251,9 +343,9 @@ def golpes(p, compas):
     for instrumento, barras in p.bateria:
         barra = barras[compas % len(barras)]
         for i, c in enumerate(barra):
-            if c in "xX":
+            if c in "xXo":
                 notas.append((i * p.compas * 2 / len(barra), 0.5, BATERIA[instrumento],
-                              100 if c == "X" else 64))
+                              {"X": 100, "x": 64, "o": 40}[c]))
     return notas
 
 
@@ -294,9 +386,10 @@ def eventos(p, vueltas):
             base = (vuelta * total + compas) * p.compas * 2
             por_voz = []
             for nombre in p.orden:
-                voz = p.voces[nombre]
-                notas = patron(p, voz, nombre, compas) if "patron" in voz else escritas(p, nombre, compas)
-                por_voz.append((canales[nombre], nombre, notas))
+                por_voz.append((canales[nombre], nombre, notas_de(p, nombre, compas)))
+            for canal, valores in expresion(p, canales, compas).items():
+                for s, v in valores:
+                    ev.append((round(con_swing(p, base + s)), 0, bytes([0xB0 | canal, 11, v])))
             por_voz.append((9, "bateria", golpes(p, compas)))
             for canal, nombre, notas in por_voz:
                 for s, d, n, v in notas:
@@ -424,7 +517,8 @@ def fluidsynth(midi_ruta, wav_ruta, reverb):
                     "-r", str(FRECUENCIA), "-F", wav_ruta, SOUNDFONT, midi_ruta],
                    check=True, stdout=subprocess.DEVNULL)
     # Played with sample timing, every pass of a loop lands on the same 64-sample blocks when the
-    # loop lasts a whole number of blocks and of milliseconds: the tempos are chosen for that.
+    # loop lasts a whole number of blocks and of milliseconds; the reverb's own slow modulation
+    # comes round to the same point only after whole seconds. Tempos and lengths are chosen for both.
 
 
 def render_musica(fuente, destino, tmp):
@@ -441,8 +535,12 @@ def render_musica(fuente, destino, tmp):
         # the end to the start exactly as the music joined them while it was rendered.
         segundos = p.compases() * p.compas * round(60_000_000 / p.tempo) / 1e6
         largo = round(segundos * FRECUENCIA)
-        if largo % 64 or abs(segundos * 1000 - round(segundos * 1000)) > 1e-9:
-            raise SystemExit(f"{p.nombre}: a loop of {segundos} s is not a whole number of blocks")
+        if largo % 64 or abs(segundos - round(segundos)) > 1e-9:
+            raise SystemExit(f"{p.nombre}: a loop of {segundos} s is not a whole number of seconds")
+        # The third pass must begin as the second did, or the join would not be the music's own.
+        distinto = np.abs(audio[largo: largo + FRECUENCIA] - audio[2 * largo: 2 * largo + FRECUENCIA]).max()
+        if distinto > 2 / 32768:
+            raise SystemExit(f"{p.nombre}: two passes of the loop differ by {distinto:.5f}")
         audio = audio[largo: 2 * largo]
     else:
         nivel = np.abs(audio).max(axis=1)
@@ -450,6 +548,8 @@ def render_musica(fuente, destino, tmp):
         audio = audio[sonoro[0]: sonoro[-1] + 1]
         cola = min(len(audio), int(0.05 * FRECUENCIA))
         audio[-cola:] *= np.linspace(1, 0, cola)[:, None]
+    medio, lado = (audio[:, 0] + audio[:, 1]) / 2, (audio[:, 0] - audio[:, 1]) / 2 * p.anchura
+    audio = np.stack([medio + lado, medio - lado], axis=1)
     audio = normalizar(audio, p.bucle)
     codificar(audio, destino, tmp)
 
@@ -490,13 +590,15 @@ def efectos(tmp):
         return np.stack([x * (1 - max(0, pan)), x * (1 + min(0, pan))], axis=1)
 
     def pisada(tono, brillo):
-        # A heel and a toe on a pavement: two short knocks, a low thump and a gritty scrape.
-        golpe = env(paso_banda(azar.standard_normal(int(0.12 * fs)), 90 * tono, 900 * brillo), 0.002, 0.018)
-        cuerpo = env(np.sin(2 * np.pi * 75 * tono * t(0.12)), 0.002, 0.025) * 0.8
-        roce = env(paso_banda(azar.standard_normal(int(0.12 * fs)), 1800, 5000), 0.004, 0.012) * 0.25
+        # A soft heel and a softer toe on a pavement: a low thump, a knock and a little grit,
+        # each left to die away by itself.
+        largo = 0.3
+        golpe = env(paso_banda(azar.standard_normal(int(largo * fs)), 90 * tono, 700 * brillo), 0.003, 0.016)
+        cuerpo = env(np.sin(2 * np.pi * 72 * tono * t(largo)), 0.003, 0.022) * 0.8
+        roce = env(paso_banda(azar.standard_normal(int(largo * fs)), 1500, 4000), 0.006, 0.010) * 0.12
         talon = golpe + cuerpo + roce
-        punta = np.concatenate([np.zeros(int(0.045 * fs)), 0.55 * talon[: int(0.075 * fs)]])
-        return talon + punta[: len(talon)]
+        punta = np.concatenate([np.zeros(int(0.06 * fs)), 0.45 * paso_bajo(talon, 1500)])
+        return np.concatenate([talon, np.zeros(len(punta) - len(talon))]) + punta
 
     def pis():
         # A trickle: noise through a narrow band that wanders, in small splashy bursts.
@@ -510,21 +612,28 @@ def efectos(tmp):
         gotas = (azar.random(len(ruido)) < 0.004).astype(float)
         gotas = lfilter([1], [1, -0.995], gotas) * 0.02
         salida = salida * (0.7 + 0.3 * np.sin(2 * np.pi * 7 * t(largo))) + paso_banda(gotas, 2500, 6000)
-        bordes = np.minimum(1, np.minimum(t(largo) / 0.08, (largo - t(largo)) / 0.25))
+        bordes = np.minimum(1, t(largo) / 0.08) * np.clip((largo - t(largo)) / 0.3, 0, 1) ** 3
         return salida * bordes
 
     def puerta():
-        # Hinges that creak, then the door knocks shut on its frame.
+        # Hinges that creak, then the door knocks shut on its frame and the frame rings a moment.
         largo = 0.55
         tt = t(largo)
         f0 = 230 + 90 * np.sin(2 * np.pi * 1.3 * tt) + 40 * azar.standard_normal(len(tt)).cumsum() / fs * 20
         fase = 2 * np.pi * np.cumsum(f0) / fs
         chirrido = np.sign(np.sin(fase)) * (0.5 + 0.5 * np.sin(2 * np.pi * 31 * tt) ** 8)
-        chirrido = paso_banda(chirrido, 400, 3500) * np.minimum(1, tt / 0.05) * 0.3
-        golpe = env(paso_bajo(azar.standard_normal(int(0.35 * fs)), 400), 0.001, 0.06) * 2
-        golpe += env(np.sin(2 * np.pi * 95 * t(0.35)), 0.001, 0.08)
-        golpe += env(paso_banda(azar.standard_normal(int(0.35 * fs)), 1200, 3000), 0.001, 0.01) * 0.5
-        return np.concatenate([chirrido, golpe])
+        # The creak stops as the door meets the frame: it fades under the knock, not cut.
+        chirrido = paso_banda(chirrido, 400, 3500) * np.minimum(1, tt / 0.05) \
+            * np.clip((largo - tt) / 0.04, 0, 1) * 0.3
+        cola = 1.0
+        golpe = env(paso_bajo(azar.standard_normal(int(cola * fs)), 400), 0.001, 0.06) * 2
+        golpe += env(np.sin(2 * np.pi * 95 * t(cola)), 0.001, 0.08)
+        golpe += env(np.sin(2 * np.pi * 211 * t(cola)), 0.001, 0.05) * 0.3
+        golpe += env(paso_banda(azar.standard_normal(int(cola * fs)), 1200, 3000), 0.001, 0.01) * 0.5
+        s = np.zeros(int((largo - 0.02 + cola) * fs))
+        s[: len(chirrido)] += chirrido
+        s[int((largo - 0.02) * fs):][: len(golpe)] += golpe
+        return s
 
     def campana(f, largo, caida, parciales=((1, 1), (2.76, 0.4), (5.4, 0.2), (8.93, 0.1))):
         tt = t(largo)
@@ -532,22 +641,28 @@ def efectos(tmp):
             * np.minimum(1, tt / 0.002)
 
     def cosa():
-        # Two bright notes upwards: something has gone into the pocket.
-        a = campana(1318.5, 0.5, 0.25)
-        b = campana(1975.5, 0.6, 0.3)
-        s = np.zeros(int(0.7 * fs))
-        s[: len(a)] += a
-        s[int(0.08 * fs): int(0.08 * fs) + len(b)] += b
+        # A little rustle, then two bright notes upwards: something has gone into the pocket.
+        roce = env(paso_banda(azar.standard_normal(int(0.4 * fs)), 2000, 6000), 0.01, 0.03) * 0.15
+        a = campana(1318.5, 2.0, 0.25)
+        b = campana(1975.5, 2.4, 0.3)
+        s = np.zeros(int(2.6 * fs))
+        s[: len(roce)] += roce
+        s[int(0.05 * fs): int(0.05 * fs) + len(a)] += a
+        s[int(0.14 * fs): int(0.14 * fs) + len(b)] += b * 0.9
         return s
 
     def caja():
-        # The till: a drawer that rattles open and a bell.
-        cajon = env(paso_banda(azar.standard_normal(int(0.2 * fs)), 300, 2500), 0.002, 0.05)
-        cajon *= 0.6 + 0.4 * (np.sin(2 * np.pi * 60 * t(0.2)) > 0)
-        tin = campana(2637, 0.9, 0.5, ((1, 1), (2.0, 0.5), (3.01, 0.3), (4.2, 0.15)))
-        s = np.zeros(int(1.1 * fs))
+        # The till: a drawer that rattles open, a thud as it stops, and the bell, struck twice.
+        cajon = env(paso_banda(azar.standard_normal(int(0.5 * fs)), 300, 2500), 0.002, 0.05)
+        cajon *= 0.6 + 0.4 * (np.sin(2 * np.pi * 60 * t(0.5)) > 0)
+        tope = env(paso_bajo(azar.standard_normal(int(0.5 * fs)), 300), 0.001, 0.03) * 1.2
+        parciales = ((1, 1), (2.0, 0.5), (3.01, 0.3), (4.2, 0.15))
+        tin = campana(2637, 3.0, 0.42, parciales)
+        s = np.zeros(int(3.4 * fs))
         s[: len(cajon)] += cajon * 0.8
-        s[int(0.12 * fs): int(0.12 * fs) + len(tin)] += tin * 0.9
+        s[int(0.16 * fs):][: len(tope)] += tope
+        s[int(0.12 * fs):][: len(tin)] += tin * 0.8
+        s[int(0.24 * fs):][: len(tin)] += tin * 0.5
         return s
 
     sonidos = [("paso1", estereo(pisada(1.0, 1.0))), ("paso2", estereo(pisada(0.9, 0.85))),
@@ -563,6 +678,11 @@ NIVEL_EFECTO = {"paso1": -24, "paso2": -24, "pis": -22, "puerta": -18, "cosa": -
 
 def render_efecto(nombre, audio, destino, tmp):
     import numpy as np
+    # Every effect dies away by itself: what it ends with is already far under its peak.
+    nivel = np.abs(audio).max(axis=1)
+    final = nivel[-int(0.01 * FRECUENCIA):].max() / max(nivel.max(), 1e-12)
+    if final > 10 ** (-55 / 20):
+        raise SystemExit(f"{nombre}: cut while it still sounds ({20 * math.log10(final):.1f} dB)")
     audio = np.concatenate([audio, np.zeros((int(0.05 * FRECUENCIA), audio.shape[1]))])
     audio = audio * 10 ** ((NIVEL_EFECTO[nombre] - lufs_corto(audio)) / 20)
     if pico_verdadero(audio, False) > TECHO_DBTP:

@@ -281,6 +281,22 @@ class TestSonidoArchivos : public QObject {
         const double bajo = db(pico) - db(cola);
         qInfo("%s: the last 10 ms %.1f dB under its peak", qPrintable(efecto), bajo);
         QVERIFY2(bajo >= 50, qPrintable(QString::number(bajo)));
+
+        // And the file itself dies away: the release the game adds only hides a cut tail.
+        const Audio a = decodificar("efectos/" + efecto + ".ogg");
+        auto nivel = [&](size_t i) { return std::max(std::abs(a.izq[i]), std::abs(a.der[i])); };
+        size_t fin = a.size();
+        while (fin > 0 && nivel(fin - 1) < 1.0f / 32768)
+            --fin; // the silence after it, as the codec gives it back
+        QVERIFY(fin > 480);
+        float picoArchivo = 0, colaArchivo = 0;
+        for (size_t i = 0; i < fin; ++i)
+            picoArchivo = std::max(picoArchivo, nivel(i));
+        for (size_t i = fin - 480; i < fin; ++i)
+            colaArchivo = std::max(colaArchivo, nivel(i));
+        const double bajoArchivo = db(picoArchivo) - db(colaArchivo);
+        qInfo("%s: the file's last 10 ms %.1f dB under its peak", qPrintable(efecto), bajoArchivo);
+        QVERIFY2(bajoArchivo >= 50, qPrintable(QString::number(bajoArchivo)));
     }
 
     // What the game embeds is what tools/sonido.py rendered from the sources as they are.
