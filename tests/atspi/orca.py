@@ -11,6 +11,11 @@ through Orca on their way to the game.
 
     /usr/bin/python3 orca.py path/to/brunzo
 
+The keys go step by step, from a table: each step's keys, then every line Orca must say for them
+and nothing else. After each step D is pressed: the game tells its three lines after everything
+the step made it tell, so once Orca has said them the step has been said whole; the test waits on
+what Orca has said, never on the clock, and a busy machine only makes it slower.
+
 It runs on a desktop of its own (escritorio.py): every wait is bounded, and whatever happens
 every process started on the way is ended and reaped. Orca runs in a PID namespace of its own, so that it neither sees nor replaces a screen
 reader the user may be running.
@@ -31,8 +36,9 @@ PLAZO = 45  # seconds for one thing to be said (a walk across the street include
             # failure waits that long
 
 # X key codes of the server's default keyboard map.
-TECLAS = {"Return": 36, "Tab": 23, "Home": 110, "End": 115, "Right": 114, "m": 58, "i": 31,
-          "c": 54, "q": 24, "F1": 67, "Escape": 9, "Shift": 50, "Control": 37}
+TECLAS = {"Return": 36, "Tab": 23, "Home": 110, "End": 115, "Right": 114, "Left": 113,
+          "Down": 116, "BackSpace": 22, "m": 58, "i": 31, "c": 54, "q": 24, "r": 27, "d": 40,
+          "F1": 67, "Escape": 9, "Shift": 50, "Control": 37}
 
 
 def preparar(dir_):
@@ -142,6 +148,87 @@ def activa(pyatspi, app, nombre):
                and w.getState().contains(pyatspi.STATE_ACTIVE) for w in app)
 
 
+def encaja(dicha, esperada):
+    """A line Orca said against one expected: a notice's text (Orca may end it with a full stop),
+    or a compiled pattern the whole line matches."""
+    if hasattr(esperada, "fullmatch"):
+        return esperada.fullmatch(dicha) is not None
+    return dicha in (esperada, esperada + ".")
+
+
+# D, pressed after each step, says three things the game tells only then: the place with its
+# things, what he carries and the sentence. Its notices come after everything the step made the
+# game tell, and Orca takes what the game tells in order; so once Orca has said them, the step
+# has been said whole, whatever the machine's load.
+CENTINELA = [re.compile(r"[^:]+: .+"), re.compile(r"Lleva: .+"),
+             re.compile(r"(Frase: .+|Sin frase)\.?")]
+
+# The steps, from the game window's opening: the keys, then every line Orca says for them (key
+# echoes aside), in order, and nothing else.
+PASOS = [
+    ("Jugar", [("Return",)],
+     ["El tío Brunzo frame.", "Inventario.", "List with 1 item.",
+      "La calle de la farola: Farola; salida Callejón"]),
+    ("an item highlighted, not chosen", [("Down",)], [re.compile(r"5 Céntimos.*")]),
+    ("into the scene, on its last thing", [("Tab", "Shift")],
+     ["La calle de la farola panel.", re.compile(r"Callejón push button.*"), re.compile(r"2 de 2.*")]),
+    ("past the right end", [("Right",)], ["No hay nada más a la derecha"]),
+    ("Home", [("Home",)], [re.compile(r"Farola push button.*"), re.compile(r"1 de 2.*")]),
+    ("a sentence", [("m",), ("Return",)],
+     ["Mirar", "Mirar Farola", re.compile(r"Esta farola está muy doblada.*")]),
+    ("R", [("r",)], [re.compile(r"Esta farola está muy doblada.*")]),
+    ("Limpiar", [("BackSpace",)], ["Frase borrada"]),
+    ("Enter with no verb", [("Return",)], ["El Tío Brunzo va hacia Farola"]),
+    ("Ir a", [("i",)], ["Ir a"]),
+    ("End", [("End",)], [re.compile(r"Callejón push button.*"), re.compile(r"2 de 2.*")]),
+    ("somewhere else: the lines, then the place, then the cursor on its first thing",
+     [("Return",)],
+     ["Ir a Callejón",
+      "El callejón del chucho: salida Ciudad; Contenedor; personaje Chucho Asqueroso; "
+      "salida Edificios",
+      re.compile(r"Ciudad push button.*"), re.compile(r"1 de 4.*")]),
+    ("Mirar", [("m",)], ["Mirar"]),
+    ("the next thing", [("Right",)],
+     [re.compile(r"Contenedor push button.*"), re.compile(r"2 de 4.*")]),
+    # The highlighted "5 Céntimos" stays highlighted as the inventory grows: no false focus.
+    ("an item in", [("Return",)],
+     ["Mirar Contenedor", re.compile(r"Cuánta mierda.*destornillador.*"),
+      "Nuevo en el inventario: Destornillador"]),
+]
+
+
+class Paso:
+    def __init__(self, oido, pyatspi, app):
+        self.oido = oido
+        self.pyatspi = pyatspi
+        self.app = app
+
+    def lineas(self, desde):
+        """What Orca said since line `desde`, its echoes of the keys aside."""
+        return [l for l in self.oido.dicho()[desde:] if not l.endswith(" ")]
+
+    def dar(self, pyatspi, que, teclas, esperadas):
+        desde = len(self.oido.dicho())
+        for t in teclas:
+            tecla(pyatspi, *t)
+        # D goes to the game window: after "Jugar", once it is there to take it.
+        self.oido.esperar("the game window to have the keys",
+                          lambda: activa(pyatspi, self.app, "El tío Brunzo"))
+        tecla(pyatspi, "d")
+
+        def dicho_entero():
+            l = self.lineas(desde)
+            if len(l) < 3 or not all(encaja(a, b) for a, b in zip(l[-3:], CENTINELA)):
+                return None
+            return l
+        lineas = self.oido.esperar(f"D after '{que}'", dicho_entero)
+        lineas = lineas[:-3]
+        print(f"  {que}: {lineas}", flush=True)
+        if len(lineas) != len(esperadas) or not all(map(encaja, lineas, esperadas)):
+            raise Fallo(f"'{que}': Orca said {lineas}, not {esperadas}")
+        self.oido.leido = len(self.oido.dicho())
+
+
 def jugar(pyatspi, oido, programa):
     escritorio = pyatspi.Registry.getDesktop(0)
     app = oido.esperar("the game on the accessibility bus", lambda: next(
@@ -149,46 +236,22 @@ def jugar(pyatspi, oido, programa):
     # The title window, a window, and its focused button.
     oido.oir(re.compile(r"El Tío Brunzo frame.*"), re.compile(r"Jugar push button.*"))
 
-    tecla(pyatspi, "Return")  # "Jugar"
-    oido.oir(re.compile(r"El tío Brunzo frame.*"), re.compile(r"Inventario.*"))
+    paso = Paso(oido, pyatspi, app)
+    for que, teclas, esperadas in PASOS:
+        paso.dar(pyatspi, que, teclas, esperadas)
 
-    tecla(pyatspi, "m")
-    oido.oir("Mirar")
-    tecla(pyatspi, "Tab", con="Shift")  # into the scene, on its last thing
-    oido.oir(re.compile(r"La calle de la farola panel.*"), re.compile(r"Callejon push button.*"))
-    tecla(pyatspi, "Home")
-    oido.oir(re.compile(r"Farola push button.*"))
-    tecla(pyatspi, "Return")
-    dicho = oido.oir("Mirar Farola", re.compile(r"Esta farola está muy doblada.*"))
-
-    tecla(pyatspi, "i")
-    oido.oir("Ir a")
-    tecla(pyatspi, "End")
-    oido.oir(re.compile(r"Callejon push button.*"))
-    tecla(pyatspi, "Return")
-    # The new place, and the cursor on its first thing.
-    dicho += oido.oir("Ir a Callejon", "El callejón del chucho",
-                      re.compile(r"Ciudad push button.*"))
-
-    tecla(pyatspi, "m")
-    oido.oir("Mirar")
+    # The dog, with the cursor resting on it: its change is heard, though it has the focus.
     tecla(pyatspi, "Right")
+    oido.oir(re.compile(r"Chucho Asqueroso push button.*"))
+    oido.oir(re.compile(r"Chucho Asqueroso, (está meando|ya no mea)\.?"))
+    tecla(pyatspi, "Left")
     oido.oir(re.compile(r"Contenedor push button.*"))
-    tecla(pyatspi, "Return")
-    dicho += oido.oir("Mirar Contenedor", re.compile(r"Cuánta mierda.*destornillador.*"),
-                      "Nuevo en el inventario: Destornillador")
-
-    # Every sentence, reply, place and item said once, however many ways the game tells it.
-    todo = oido.dicho()
-    for linea in dicho:
-        if not linea.endswith(" ") and todo.count(linea) != 1:  # key names end with a space
-            raise Fallo(f"said {todo.count(linea)} times: {linea}")
 
     # F1: the box of keys comes up and is read; closed, the game has the keys again.
     tecla(pyatspi, "F1")
     oido.oir(re.compile(r"alert Teclas.*"),
              re.compile(r"Con el ratón:\s+Pincha un verbo.*\s+Teclas:\s+M, C, H, U, I\s+eligen el verbo"
-                        r".*\s+Ctrl \+ Q\s+sale del juego.*", re.S))
+                        r".*\s+R\s+repite la última respuesta.*\s+Ctrl \+ Q\s+sale del juego.*", re.S))
     tecla(pyatspi, "Escape")
     # Nothing is said then: a key pressed before the game window has the keys again would go
     # to the box as it closes.
@@ -251,8 +314,10 @@ def main():
         oido.esperar("Orca to start speaking", lambda: oido.dicho(), plazo=60)
         oido.leido = len(oido.dicho())
 
+        # A sound device that keeps time, as a real card does: one that never waits would have
+        # the game's sound spin a core, and Orca would starve.
         entorno = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
         jugar(pyatspi, oido, escritorio.lanzar("the game", [sys.argv[1]], env=entorno))
 
     return correr(prueba, "brunzo-orca-", PLAZO_TOTAL)

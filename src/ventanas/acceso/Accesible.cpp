@@ -387,8 +387,12 @@ void seguir(Cosas* cosas) {
             escena, [escena, cosas] { cursorMovido(escena, cosas->cursor()); },
             Qt::QueuedConnection);
     });
-    QObject::connect(cosas, &Cosas::descripcionCambiada, escena,
-                     [escena](int i) { descripcionCambiada(escena, i); });
+    // Not for the thing under the cursor: the change is told to it as a notice, and Orca 43
+    // fails on Qt's event for the focused object (a reader that did not would say it twice).
+    QObject::connect(cosas, &Cosas::descripcionCambiada, escena, [escena, cosas](int i) {
+        if (i != cosas->cursor() || !cosas->enfocada())
+            descripcionCambiada(escena, i);
+    });
 }
 
 } // namespace brunzo::accesible
