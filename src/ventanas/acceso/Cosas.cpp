@@ -46,7 +46,8 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
                      enEscena.translated(origenDeEscena()),
                      QPoint(punto->x, punto->y),
                      std::nullopt,
-                     {}});
+                     {},
+                     z.rotulo ? QPoint(z.rotulo->x, z.rotulo->y) : QPoint(punto->x, punto->y)});
     }
     for (const FichaPersonaje& f : personajes()) {
         if (!p.visible(f.personaje))

@@ -26,10 +26,11 @@ struct Cosa {
     QPoint punto;                       // a hotspot's press point, in twips of the scene area
     std::optional<Personaje> personaje; // a character instead of a hotspot
     QString descripcion;                // what it is doing, when that matters to the story
+    QPoint rotulo{};                    // where a hotspot's name tag stands, as `punto`
 
     // The same thing at the same place (what it is doing aside).
     bool mismaQue(const Cosa& o) const {
-        return nombre == o.nombre && twips == o.twips && punto == o.punto &&
+        return nombre == o.nombre && twips == o.twips && punto == o.punto && rotulo == o.rotulo &&
                personaje == o.personaje;
     }
 };
