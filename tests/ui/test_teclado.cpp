@@ -8,6 +8,8 @@
 
 #include "idioma/Catalogo.h"
 
+#include "estado/Dibujo.h"
+#include "guion/Escenas.h"
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
 #include "guion/Textos.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 #include <memory>
 #include <optional>
@@ -581,6 +584,58 @@ class TestTeclado : public EnElJuego {
                     .intersects(r),
                 qPrintable(lista[i].nombre));
         }
+        QTest::keyRelease(juego->windowHandle(), Qt::Key_N);
+    }
+
+    // A hotspot's name stands on the thing painted for it (its element in the scene's picture,
+    // found by the name's letters), not merely somewhere in the hotspot: a wide hotspot may hold
+    // sky beside the thing it names.
+    void nombreSobreLoPintado_data() { ordenDelCursor_data(); }
+    void nombreSobreLoPintado() {
+        QFETCH(int, pantalla);
+        irAEscena(pantalla);
+        const std::string_view fuente = fichaDibujo(fondoDeEscena(pantalla)).fuente;
+        QSvgRenderer svg(QStringLiteral(":/assets/") +
+                         QLatin1String(fuente.data(), static_cast<qsizetype>(fuente.size())));
+        QVERIFY(svg.isValid());
+        QTest::keyPress(juego->windowHandle(), Qt::Key_N);
+        const std::vector<QRect> rotulos = marcas()->rotulos();
+        const auto& lista = juego->cosas()->cosas();
+        QCOMPARE(rotulos.size(), lista.size());
+        // Picture pixels (601 x 273) to the scene area's twips (605 x 277 pixels), then to
+        // this layer's pixels.
+        const QPoint origen = origenDeEscena();
+        const auto enCapa = [&](const QRectF& r) {
+            const qreal sx = 605.0 / 601.0 * TwipsPorPixel, sy = 277.0 / 273.0 * TwipsPorPixel;
+            const QRect t = QRectF(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy)
+                                .toAlignedRect()
+                                .translated(origen);
+            return estilo::enPixeles(t.left(), t.top(), t.width(), t.height())
+                .translated(-marcas()->pos());
+        };
+        int vistos = 0;
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            if (lista[i].personaje)
+                continue;
+            QString id = lista[i].nombre;
+            id = id.remove(QLatin1Char(' ')).toLower();
+            QVERIFY2(svg.elementExists(id), qPrintable(id));
+            const QRect pintado =
+                enCapa(svg.transformForElement(id).mapRect(svg.boundsOnElement(id)));
+            QVERIFY2(rotulos[i].intersects(pintado),
+                     qPrintable(QStringLiteral("%1: tag %2,%3 %4x%5, painted %6,%7 %8x%9")
+                                    .arg(id)
+                                    .arg(rotulos[i].x())
+                                    .arg(rotulos[i].y())
+                                    .arg(rotulos[i].width())
+                                    .arg(rotulos[i].height())
+                                    .arg(pintado.x())
+                                    .arg(pintado.y())
+                                    .arg(pintado.width())
+                                    .arg(pintado.height())));
+            ++vistos;
+        }
+        QVERIFY(vistos > 0);
         QTest::keyRelease(juego->windowHandle(), Qt::Key_N);
     }
 

@@ -13,7 +13,8 @@ namespace {
 
 using sonido::Tema;
 
-// name, x from, x to, y from, y to, ends the sentence
+// name, x from, x to, y from, y to, ends the sentence, where its name tag stands if not at
+// its press point
 constexpr std::array<Zona, 2> zonas1{{
     {N_("Farola"), 1020, 2010, 525, 3495, true},
     {N_("Callejon"), 8295, 8985, 90, 4035, true},
@@ -25,7 +26,7 @@ constexpr std::array<Zona, 3> zonas2{{
 }};
 constexpr std::array<Zona, 4> zonas3{{
     {N_("Callejon"), 60, 960, 60, 3960, false},
-    {N_("Letrero"), 1170, 7365, 780, 2730, false},
+    {N_("Letrero"), 1170, 7365, 780, 2730, false, Punto{2295, 1695}}, // the poster, at its left
     {N_("Bar"), 6570, 7365, 780, 2730, false}, // inside Letrero: being later, it wins
     {N_("Atras"), 7710, 8910, 45, 3990, false},
 }};

@@ -48,7 +48,8 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
                      QPoint(punto->x, punto->y),
                      std::nullopt,
                      {},
-                     esSalida(e.pantalla, z.nombre)});
+                     esSalida(e.pantalla, z.nombre),
+                     z.rotulo ? QPoint(z.rotulo->x, z.rotulo->y) : QPoint(punto->x, punto->y)});
     }
     for (const FichaPersonaje& f : personajes()) {
         if (!p.visible(f.personaje))
@@ -59,7 +60,8 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
         const bool perro = f.personaje == Personaje::Perro;
         const Dibujo dibujo = perro && e.perro != Dibujo::Ninguno ? e.perro : f.dibujo;
         const QSize tamano = escala::enTwips(tamanoNatural(dibujo));
-        Cosa c{texto(f.nombre), QRect(QPoint(s.left, s.top), tamano), {}, f.personaje, {}, false};
+        Cosa c{texto(f.nombre), QRect(QPoint(s.left, s.top), tamano), {}, f.personaje, {}, false,
+               {}};
         if (perro && e.perro == Dibujo::Chucho2)
             c.descripcion = texto(textos::perroMeando);
         r.push_back(std::move(c));

@@ -27,10 +27,11 @@ struct Cosa {
     std::optional<Personaje> personaje; // a character instead of a hotspot
     QString descripcion;                // what it is doing, when that matters to the story
     bool salida = false;                // a hotspot that leads to another scene
+    QPoint rotulo{};                    // where a hotspot's name tag stands, as `punto`
 
     // The same thing at the same place (what it is doing aside).
     bool mismaQue(const Cosa& o) const {
-        return nombre == o.nombre && twips == o.twips && punto == o.punto &&
+        return nombre == o.nombre && twips == o.twips && punto == o.punto && rotulo == o.rotulo &&
                personaje == o.personaje;
     }
 };

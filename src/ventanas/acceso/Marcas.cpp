@@ -114,7 +114,7 @@ QRect Marcas::marco() const {
     return r;
 }
 
-// A tag sits on the thing's place: centred on a hotspot's press point, above a character's
+// A tag sits on the thing's place: centred on a hotspot's tag point (the painted thing), above a character's
 // head (below it when there is no room). A tag that would cover one already placed moves down,
 // or up when it reaches the bottom, until it stands free.
 QRect Marcas::rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const {
@@ -130,7 +130,7 @@ QRect Marcas::rotuloDe(const Cosa& c, const std::vector<QRect>& puestos) const {
         if (caja.top() < area.top() + holgura)
             caja.moveTop(sitio.bottom() + holgura);
     } else {
-        caja.moveCenter(enPixeles(QRect(c.punto + origenDeEscena(), QSize())).topLeft());
+        caja.moveCenter(enPixeles(QRect(c.rotulo + origenDeEscena(), QSize())).topLeft());
     }
     auto encajar = [&](QRect& r) {
         r.moveLeft(std::clamp(r.left(), area.left() + holgura,
