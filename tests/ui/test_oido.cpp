@@ -4,6 +4,7 @@
 // keys, step by step, each step with exactly the notices it gives and no other.
 #include "Ventanas.h"
 
+#include "idioma/Catalogo.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/acceso/Cosas.h"
 #include "ventanas/Juego.h"
@@ -55,7 +56,10 @@ class TestOido : public EnElJuego {
 
   private slots:
     void init() { empezar(); }
-    void cleanup() { terminar(); }
+    void cleanup() {
+        idioma::usarIdioma(idioma::Idioma::Castellano);
+        terminar();
+    }
 
     // The game window opens saying where he is; then from the keys alone, every step is heard,
     // and nothing else.
@@ -88,6 +92,21 @@ class TestOido : public EnElJuego {
               "salida Edificios"}},
             {"an item in", {{Qt::Key_M, Nada}, {Qt::Key_Right, Nada}, {Qt::Key_Return, Nada}},
              {"Mirar", "Mirar Contenedor", "<respuestas>", "Nuevo en el inventario: Destornillador"}},
+        });
+    }
+
+    // In English the same lines, made of English words; the accents are Spanish speech's alone.
+    void enIngles() {
+        idioma::usarIdioma(idioma::Idioma::Ingles);
+        irAEscena(3);
+        QCOMPARE(juego->avisos()->dichos().last(),
+                 QStringLiteral("Outside the bar: Alley (exit); Poster; Bar (exit); "
+                                "Bouncer (character); Back of the Bar (exit)"));
+        escuchar();
+        jugarPasos({
+            {"D", {{Qt::Key_D, Nada}},
+             {juego->avisos()->dichos().last(), "Carrying: 5 Cents", "No sentence"}},
+            {"R", {{Qt::Key_R, Nada}}, {"He hasn't said a thing yet"}},
         });
     }
 
