@@ -4,6 +4,7 @@
 // the keys: each turns into one call of the rules through the window's guard.
 #include "ventanas/Juego.h"
 
+#include "frase/Frase.h"
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
@@ -176,8 +177,7 @@ Cosas::Mandos Juego::mandos() {
     };
     mandos.pulsar = [this](const Cosa& c) {
         // With no sentence open a press only walks him there: said, or nothing would be heard.
-        const Estado& e = partida_.estado();
-        if (!e.frase.verbo || e.verbo <= 0)
+        if (!fraseAbierta(partida_.estado()))
             avisos_->decir(texto(textos::vaHacia).arg(c.nombre));
         atender([this, &c] {
             return c.personaje ? partida_.pulsarPersonaje(*c.personaje)

@@ -30,7 +30,7 @@ void limpiar(Estado& e) {
 }
 
 bool completarFrase(Estado& e, const std::function<std::string()>& nombre) {
-    if (!e.frase.verbo || e.verbo <= 0)
+    if (!fraseAbierta(e))
         return false;
     std::string n = nombre();
     if (n.empty())

@@ -19,6 +19,10 @@ void elegirVerbo(Estado& e, Verbo v);
 // "Limpiar": the sentence line and the reply list empty.
 void limpiar(Estado& e);
 
+// A sentence is open, waiting for a thing: a verb on the line and things still to name. With
+// none open a click on a thing only walks him there.
+inline bool fraseAbierta(const Estado& e) { return e.frase.verbo && e.verbo > 0; }
+
 // The completion step: `nombre` is asked for only while a sentence is open. True when the
 // sentence has just become complete, so the caller runs it.
 bool completarFrase(Estado& e, const std::function<std::string()>& nombre);
