@@ -199,9 +199,16 @@ void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpi
     }
     // A hint is a reply like any other; asked again at the same point, a plainer one.
     teclado_->asignar(Qt::Key_F2, [this] { atender([this] { return partida_.pista(); }); });
-    // Heard again from anywhere, the focus staying where it is.
-    teclado_->asignar(Qt::Key_R, [this] { narrador_->repetir(partida_); });
-    teclado_->asignar(Qt::Key_D, [this] { narrador_->situacion(partida_); });
+    // Heard again from anywhere, the focus staying where it is. Told from the event loop, after
+    // what the keys before them still have to tell (the cursor's move is told that way too).
+    teclado_->asignar(Qt::Key_R, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { narrador_->repetir(partida_); }, Qt::QueuedConnection);
+    });
+    teclado_->asignar(Qt::Key_D, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { narrador_->situacion(partida_); }, Qt::QueuedConnection);
+    });
     teclado_->asignar(Qt::Key_Backspace, limpiar);
     teclado_->asignar(Qt::Key_Delete, limpiar);
     limpiar->setAccessibleDescription(texto(textos::teclasLimpiar));

@@ -31,7 +31,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from escritorio import Fallo, correr  # noqa: E402
 
-PLAZO_TOTAL = 200  # seconds, start to end
+PLAZO_TOTAL = 360  # seconds, start to end: about 25 on a quiet machine, 110 at load 12
 PLAZO = 45  # seconds for one thing to be said (a walk across the street included); only a
             # failure waits that long
 
@@ -196,6 +196,13 @@ PASOS = [
       "Nuevo en el inventario: Destornillador"]),
 ]
 
+# After the dog: back to the inventory by Tab, which names the item highlighted there.
+PASOS_FIN = [
+    ("End", [("End",)], [re.compile(r"Edificios push button.*"), re.compile(r"4 de 4.*")]),
+    ("Tab out of the scene, into the inventory", [("Tab",)],
+     ["Inventario.", "List with 2 items.", re.compile(r"5 Céntimos.*")]),
+]
+
 
 class Paso:
     def __init__(self, oido, pyatspi, app):
@@ -246,6 +253,8 @@ def jugar(pyatspi, oido, programa):
     oido.oir(re.compile(r"Chucho Asqueroso, (está meando|ya no mea)\.?"))
     tecla(pyatspi, "Left")
     oido.oir(re.compile(r"Contenedor push button.*"))
+    for que, teclas, esperadas in PASOS_FIN:
+        paso.dar(pyatspi, que, teclas, esperadas)
 
     # F1: the box of keys comes up and is read; closed, the game has the keys again.
     tecla(pyatspi, "F1")

@@ -4,6 +4,7 @@
 
 #include "guion/Habla.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -175,6 +176,20 @@ void Lista::focusInEvent(QFocusEvent* e) {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     propia_ = false;
+    // Qt tells a reader of the list's focus only after this handler, and never of the entry
+    // highlighted in it: told once that is done.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndex i = currentIndex();
+            if (!hasFocus() || !i.isValid() || !selectionModel()->isSelected(i) ||
+                !QAccessible::isActive())
+                return;
+            QAccessibleEvent entrada(this, QAccessible::Focus);
+            entrada.setChild(i.row());
+            QAccessible::updateAccessibility(&entrada);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace brunzo
