@@ -5,11 +5,11 @@
 #include "guion/Ayuda.h"
 #include "guion/Teclas.h"
 #include "guion/Textos.h"
+#include "sonido/Sonido.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/acceso/Nivel.h"
 #include "ventanas/marco/Controles.h"
 #include "ventanas/marco/Salida.h"
-#include "sonido/Sonido.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,11 +17,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace brunzo::atajos {
+namespace brunzo {
 
 namespace {
-
-Sonido* sonido_ = nullptr;
 
 QString listaDeTeclas() {
     using controles::texto;
@@ -37,111 +35,97 @@ QString listaDeTeclas() {
     return r + QStringLiteral("</table>");
 }
 
-// Watches the keys of the whole program: a shortcut of one window would not reach the others,
-// nor a window behind a modal one.
-class Atajos : public QObject {
-  public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* objeto, QEvent* e) override {
-        if (!objeto->isWidgetType())
-            return false;
-        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous()) {
-            tomarTeclas(static_cast<QWidget*>(objeto), e->type() == QEvent::Show);
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const auto mods = k->modifiers() & ~Qt::KeypadModifier;
-        if (k->key() == Qt::Key_Q && mods == Qt::ControlModifier) {
-            if (!k->isAutoRepeat())
-                salida::terminar();
-            return true;
-        }
-        if (k->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
-            if (!k->isAutoRepeat())
-                mostrar(static_cast<QWidget*>(objeto)->window());
-            return true;
-        }
-        return sonar(k, static_cast<QWidget*>(objeto)->window());
+// A window that opens takes the keys; a box that closes gives them back to its window.
+void tomarTeclas(QWidget* w, bool abre) {
+    const Qt::WindowType tipo = w->windowType();
+    if (!w->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) || salida::terminado())
+        return;
+    if (abre) {
+        w->activateWindow();
+        return;
     }
-
-  private:
-    // Shift makes the '+' on many keyboards, and the keypad's keys carry a modifier of their
-    // own; Ctrl is the zoom's, Alt and Meta the desktop's.
-    static bool sonar(const QKeyEvent* k, QWidget* ventana) {
-        if (!sonido_ || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            return false;
-        switch (k->key()) {
-        case Qt::Key_S:
-            if (!k->isAutoRepeat()) {
-                sonido_->silenciar(!sonido_->silenciado());
-                Nivel::mostrar(ventana, controles::texto(sonido_->silenciado()
-                                                             ? textos::sonidoApagado
-                                                             : textos::sonidoEncendido));
-            }
-            return true;
-        // '+' is Shift and '=' on many keyboards: the key says '=' to the zoom's Ctrl too.
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-        case Qt::Key_Minus:
-            if (k->key() == Qt::Key_Minus)
-                sonido_->masBajo();
-            else
-                sonido_->masAlto();
-            Nivel::mostrar(ventana, controles::texto(textos::volumen).arg(sonido_->volumen()));
-            return true;
-        default: return false;
-        }
-    }
-
-    // A window that opens takes the keys; a box that closes gives them back to its window.
-    static void tomarTeclas(QWidget* w, bool abre) {
-        const Qt::WindowType tipo = w->windowType();
-        if (!w->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) || salida::terminado())
-            return;
-        if (abre) {
-            w->activateWindow();
-            return;
-        }
-        QWidget* debajo = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-        if (tipo == Qt::Dialog && debajo && debajo->isVisible())
-            debajo->activateWindow();
-    }
-
-    // One box at a time, over the window that had the keys, closed by its own button or Esc.
-    void mostrar(QWidget* ventana) {
-        if (salida::terminado())
-            return;
-        if (caja_) {
-            caja_->raise();
-            caja_->activateWindow();
-            return;
-        }
-        // The mouse's steps and the keys, as --help lists them, laid out for a window.
-        caja_ = new QMessageBox(QMessageBox::Information,
-                                controles::texto(textos::ayuda::tituloTeclas), listaDeTeclas(),
-                                QMessageBox::Ok, ventana);
-        caja_->setTextFormat(Qt::RichText);
-        caja_->setObjectName(QStringLiteral("Teclas"));
-        caja_->setAttribute(Qt::WA_DeleteOnClose);
-        caja_->open();
-    }
-
-    QPointer<QMessageBox> caja_;
-};
+    QWidget* debajo = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (tipo == Qt::Dialog && debajo && debajo->isVisible())
+        debajo->activateWindow();
+}
 
 } // namespace
 
-void instalar() {
-    static Atajos* atajos = nullptr;
-    if (atajos)
-        return;
-    atajos = new Atajos(qApp);
-    qApp->installEventFilter(atajos);
+Atajos::Atajos(Sonido* sonido) : sonido_(sonido) { qApp->installEventFilter(this); }
+
+Atajos::~Atajos() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
-void usarSonido(Sonido* sonido) { sonido_ = sonido; }
+bool Atajos::eventFilter(QObject* objeto, QEvent* e) {
+    if (!objeto->isWidgetType())
+        return false;
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous()) {
+        tomarTeclas(static_cast<QWidget*>(objeto), e->type() == QEvent::Show);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_Q && mods == Qt::ControlModifier) {
+        if (!k->isAutoRepeat())
+            salida::terminar();
+        return true;
+    }
+    if (k->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+        if (!k->isAutoRepeat())
+            mostrar(static_cast<QWidget*>(objeto)->window());
+        return true;
+    }
+    return sonar(k, static_cast<QWidget*>(objeto)->window());
+}
 
-} // namespace brunzo::atajos
+// Shift makes the '+' on many keyboards, and the keypad's keys carry a modifier of their
+// own; Ctrl is the zoom's, Alt and Meta the desktop's.
+bool Atajos::sonar(const QKeyEvent* k, QWidget* ventana) {
+    if (!sonido_ || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (k->key()) {
+    case Qt::Key_S:
+        if (!k->isAutoRepeat()) {
+            sonido_->silenciar(!sonido_->silenciado());
+            Nivel::mostrar(ventana,
+                           controles::texto(sonido_->silenciado() ? textos::sonidoApagado
+                                                                  : textos::sonidoEncendido));
+        }
+        return true;
+    // '+' is Shift and '=' on many keyboards: the key says '=' to the zoom's Ctrl too.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+        if (k->key() == Qt::Key_Minus)
+            sonido_->masBajo();
+        else
+            sonido_->masAlto();
+        Nivel::mostrar(ventana, controles::texto(textos::volumen).arg(sonido_->volumen()));
+        return true;
+    default: return false;
+    }
+}
+
+// One box at a time, over the window that had the keys, closed by its own button or Esc.
+void Atajos::mostrar(QWidget* ventana) {
+    if (salida::terminado())
+        return;
+    if (caja_) {
+        caja_->raise();
+        caja_->activateWindow();
+        return;
+    }
+    // The mouse's steps and the keys, as --help lists them, laid out for a window.
+    caja_ = new QMessageBox(QMessageBox::Information, controles::texto(textos::ayuda::tituloTeclas),
+                            listaDeTeclas(), QMessageBox::Ok, ventana);
+    caja_->setTextFormat(Qt::RichText);
+    caja_->setObjectName(QStringLiteral("Teclas"));
+    caja_->setAttribute(Qt::WA_DeleteOnClose);
+    caja_->open();
+}
+
+} // namespace brunzo

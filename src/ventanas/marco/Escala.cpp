@@ -20,6 +20,8 @@ namespace {
 // Two factors closer than this are the same step.
 constexpr double Holgura = 1e-6;
 
+// The one zoom of the process, here alone: every window, the fonts Qt gives every control and
+// the pictures painted on helper threads all follow it, and no window holds the others.
 double actual = 1.0;
 double escogido = 1.0;
 bool completa = false;
