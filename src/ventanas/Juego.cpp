@@ -72,7 +72,6 @@ Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optio
     bomba_.rearmar(partida_.estado().reloj);
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Juego::cambiarEscala);
-    escala::teclas(this);
     if (ajustes.pantallaCompleta)
         setWindowState(windowState() | Qt::WindowFullScreen);
 }

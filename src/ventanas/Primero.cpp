@@ -75,7 +75,6 @@ Primero::Primero(Ajustes ajustes, Encargo* pintados, QWidget* padre)
     jugarBoton->setFocus();
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Primero::cambiarEscala);
-    escala::teclas(this);
 }
 
 void Primero::cambiarEscala() {

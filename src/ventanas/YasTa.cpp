@@ -66,7 +66,6 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     boton->setFocus();
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &YasTa::cambiarEscala);
-    escala::teclas(this);
 }
 
 void YasTa::ponerFuentes() {

@@ -30,8 +30,34 @@ class Atajos : public QObject {
 
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
+    // What a key does.
+    enum class Hacer {
+        Salir,
+        Ayuda,
+        Silencio,
+        MasAlto,
+        MasBajo,
+        Acercar,
+        Alejar,
+        TamanoPropio,
+        Completa,
+        DejarCompleta
+    };
+    // Which windows a key works in: all (also the boxes), the program's windows, the one that
+    // can fill the screen, that one while it fills the screen.
+    enum class Donde { Todas, Ventanas, ConCompleta, EnCompleta };
+    // One row of the table of keys.
+    struct Atajo {
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        bool conMayusculas; // the same with Shift held
+        Donde donde;
+        bool repite;
+        Hacer hacer;
+    };
+
   private:
-    bool sonar(const QKeyEvent* k, QWidget* ventana);
+    void hacer(Hacer h, QWidget* ventana);
     void mostrar(QWidget* ventana);
 
     Sonido* sonido_;
