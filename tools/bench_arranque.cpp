@@ -18,6 +18,7 @@
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
+#include "programa/Programa.h"
 #include "sonido/Sonido.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -75,12 +77,12 @@ void esperarExposicion(QWindow* w) {
 int hijo(int argc, char** argv, int pausa, bool cpu) {
     QApplication app(argc, argv);
     // With the game's sound, as the program makes it: the device opens once the title shows.
-    brunzo::Sonido sonido(brunzo::reproductorDelSistema());
+    auto sonido = std::make_unique<brunzo::Sonido>(brunzo::reproductorDelSistema());
     // BENCH_SIN_SONIDO=1: as with --silencio, to tell the sound's part.
-    sonido.silenciar(qEnvironmentVariableIsSet("BENCH_SIN_SONIDO"));
-    brunzo::Primero primero({false, false, &sonido});
+    sonido->silenciar(qEnvironmentVariableIsSet("BENCH_SIN_SONIDO"));
+    brunzo::Programa programa(std::move(sonido), {});
+    brunzo::Primero& primero = *programa.arrancar();
     primero.winId();
-    primero.show();
     esperarExposicion(primero.windowHandle());
     std::printf("titulo\n");
     std::fflush(stdout);
@@ -90,7 +92,7 @@ int hijo(int argc, char** argv, int pausa, bool cpu) {
     QElapsedTimer carga;
     carga.start();
     primero.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    brunzo::Juego* juego = primero.juego();
+    brunzo::Juego* juego = programa.juego();
     esperarExposicion(juego->windowHandle());
     const double msCarga = carga.nsecsElapsed() / 1e6;
     int faltan = 0;

@@ -15,6 +15,7 @@
 #include "ventanas/marco/Escala.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
+#include "programa/Programa.h"
 #include "ventanas/YasTa.h"
 
 #include <QApplication>
@@ -72,11 +73,11 @@ void alExponerse(QWidget* w) {
         esperar(10);
 }
 
-Juego* abrirJuego(Primero& primero) {
-    primero.show();
+Juego* abrirJuego(Programa& programa) {
+    Primero& primero = *programa.arrancar();
     alExponerse(&primero);
     primero.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    Juego* juego = primero.juego();
+    Juego* juego = programa.juego();
     alExponerse(juego);
     QCoreApplication::processEvents();
     return juego;
@@ -111,8 +112,8 @@ void pasos(Juego* juego, double desde, double hasta, int veces) {
 }
 
 int tiempos(int veces) {
-    Primero primero;
-    Juego* juego = abrirJuego(primero);
+    Programa programa;
+    Juego* juego = abrirJuego(programa);
     pasos(juego, 1.5, 2.0, veces);
     pasos(juego, 2.0, 3.0, veces);
     return 0;
@@ -123,8 +124,8 @@ int tiempos(int veces) {
 int medirMemoria(double factor, bool subiendo) {
     if (!subiendo)
         escala::fijar(factor);
-    Primero primero;
-    Juego* juego = abrirJuego(primero);
+    Programa programa;
+    Juego* juego = abrirJuego(programa);
     if (subiendo)
         for (const double p : escala::pasos)
             if (p > 1 && p <= factor) {
@@ -159,8 +160,9 @@ int capturas(const QString& carpeta) {
         w->grab().save(ruta);
         std::printf("%s %dx%d\n", qPrintable(ruta), w->width(), w->height());
     };
-    Primero primero(Ajustes{false, true});
-    Juego* juego = abrirJuego(primero);
+    Programa programa(Ajustes{false, true});
+    Juego* juego = abrirJuego(programa);
+    Primero& primero = *programa.primero();
     YasTa fin(juego);
     for (const double f : {1.0, 1.5, 2.0}) {
         escala::fijar(f);

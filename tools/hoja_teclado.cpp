@@ -11,6 +11,7 @@
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/marco/Estilo.h"
 #include "ventanas/Juego.h"
+#include "programa/Programa.h"
 #include "ventanas/acceso/Marcas.h"
 #include "ventanas/acceso/Teclado.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         }
     }
     constexpr Ajustes ajustes{false, true};
+    Programa programa(ajustes); // what every window needs, and the keys
     const std::unique_ptr<Encargo> pintados = Cuadros::encargar(1);
     const int ancho = estilo::enPixeles(disposicion::juego).width();
     const QRect recorte(0, 0, ancho, estilo::enPixeles(0, 0, 0, 5295).height() + 4);

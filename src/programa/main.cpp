@@ -2,14 +2,11 @@
 // Copyright (C) 2026 Brunzo Producciones
 // El Tío Brunzo: the program starts on the title window; everything else answers its buttons.
 #include "programa/Opciones.h"
+#include "programa/Programa.h"
 #include "programa/SinPantalla.h"
+#include "sonido/Sonido.h"
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/marco/Escala.h"
-#include "ventanas/acceso/Atajos.h"
-#include "ventanas/arte/Fuentes.h"
-#include "ventanas/Juego.h"
-#include "ventanas/Primero.h"
-#include "sonido/Sonido.h"
 
 #include <QApplication>
 
@@ -29,19 +26,18 @@ int main(int argc, char* argv[]) {
     if (!brunzo::hayPantalla(argc, argv))
         return 1;
     brunzo::sinBusDeSesionPropio();
-    // One sound for the whole program: the title window opens the device once it shows. Made
+    // One sound for the whole run: the title window opens the device once it shows. Made
     // before Qt starts any thread, as it sets its library's environment variables.
-    brunzo::Sonido sonido(brunzo::reproductorDelSistema());
-    sonido.silenciar(opciones.silencio);
+    auto sonido = std::make_unique<brunzo::Sonido>(brunzo::reproductorDelSistema());
+    sonido->silenciar(opciones.silencio);
     if (opciones.volumen)
-        sonido.volumen(*opciones.volumen);
+        sonido->volumen(*opciones.volumen);
     QApplication app(argc, argv);
     if (opciones.escala)
         brunzo::escala::fijar(*opciones.escala);
-    brunzo::fuentes::registrar();
     QApplication::setWindowIcon(brunzo::iconoDelJuego());
-    brunzo::atajos::usarSonido(&sonido);
-    brunzo::Primero primero({opciones.pantallaCompleta, false, &sonido});
-    primero.show();
+    // Its windows go before the application does.
+    brunzo::Programa programa(std::move(sonido), {opciones.pantallaCompleta, false});
+    programa.arrancar();
     return QApplication::exec();
 }

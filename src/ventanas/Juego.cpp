@@ -5,8 +5,6 @@
 #include "guion/Escenas.h"
 #include "guion/Personajes.h"
 #include "guion/Textos.h"
-#include "ventanas/acceso/Accesible.h"
-#include "ventanas/acceso/Atajos.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/marco/Completa.h"
 #include "ventanas/marco/Controles.h"
@@ -60,9 +58,6 @@ Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optio
     : QWidget(padre, Qt::Window), partida_(desde.value_or(Partida::inicial()), nullptr),
       cuadros_(antesDeDibujar(this, ajustes.pantallaCompleta), dibujos),
       bomba_(ajustes.relojManual), sonido_(ajustes.sonido) {
-    fuentes::registrar();
-    accesible::instalar();
-    atajos::instalar();
     setObjectName(QStringLiteral("Juego"));
     setWindowTitle(texto(textos::tituloJuego));
     setWindowIcon(iconoDelJuego());
@@ -77,7 +72,6 @@ Juego::Juego(QWidget* padre, Encargo* dibujos, Ajustes ajustes, const std::optio
     bomba_.rearmar(partida_.estado().reloj);
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Juego::cambiarEscala);
-    escala::teclas(this);
     if (ajustes.pantallaCompleta)
         setWindowState(windowState() | Qt::WindowFullScreen);
 }

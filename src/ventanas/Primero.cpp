@@ -3,19 +3,16 @@
 #include "ventanas/Primero.h"
 
 #include "guion/Textos.h"
-#include "ventanas/acceso/Accesible.h"
-#include "ventanas/acceso/Atajos.h"
-#include "ventanas/marco/Controles.h"
+#include "sonido/Sonido.h"
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/arte/Dibujos.h"
+#include "ventanas/arte/Fuentes.h"
+#include "ventanas/marco/Controles.h"
 #include "ventanas/marco/Escala.h"
 #include "ventanas/marco/Estilo.h"
-#include "ventanas/arte/Fuentes.h"
 #include "ventanas/marco/Imagen.h"
-#include "ventanas/Juego.h"
 #include "ventanas/marco/Pantalla.h"
 #include "ventanas/marco/Salida.h"
-#include "sonido/Sonido.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -43,9 +40,6 @@ QString Primero::textoHistoria() { return controles::texto(textos::textoHistoria
 Primero::Primero(Ajustes ajustes, Encargo* pintados, QWidget* padre)
     : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), ajustes_(ajustes),
       pintados_(pintados) {
-    fuentes::registrar();
-    accesible::instalar();
-    atajos::instalar();
     setObjectName(QStringLiteral("Primero"));
     setWindowTitle(controles::texto(textos::tituloPrimero));
     setWindowIcon(iconoDelJuego());
@@ -73,7 +67,7 @@ Primero::Primero(Ajustes ajustes, Encargo* pintados, QWidget* padre)
     QPushButton* jugarBoton = controles::boton(this, tabla, "Command1", textos::jugar);
     QPushButton* historiaBoton = controles::boton(this, tabla, "Command2", textos::historia);
     QPushButton* salirBoton = controles::boton(this, tabla, "Command3", textos::salir);
-    connect(jugarBoton, &QPushButton::clicked, this, &Primero::jugar);
+    connect(jugarBoton, &QPushButton::clicked, this, &Primero::pulsarJugar);
     connect(historiaBoton, &QPushButton::clicked, this, &Primero::historia);
     connect(salirBoton, &QPushButton::clicked, this, [] { salida::terminar(); });
     setTabOrder(jugarBoton, historiaBoton);
@@ -81,7 +75,6 @@ Primero::Primero(Ajustes ajustes, Encargo* pintados, QWidget* padre)
     jugarBoton->setFocus();
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &Primero::cambiarEscala);
-    escala::teclas(this);
 }
 
 void Primero::cambiarEscala() {
@@ -96,27 +89,18 @@ void Primero::cambiarEscala() {
 
 Primero::~Primero() = default;
 
-void Primero::jugar() {
+void Primero::pulsarJugar() {
     if (salida::terminado())
         return;
     hide();
-    if (!juego_) {
-        // Waits here for the pictures still being painted, if any.
-        juego_ = std::make_unique<Juego>(nullptr, pintados_ ? pintados_ : dibujosDelJuego_.get(),
-                                         ajustes_);
-        dibujosDelJuego_.reset();
-        connect(juego_.get(), &Juego::menu, this, [this] {
-            if (salida::terminado())
-                return;
-            if (juego_->isFullScreen()) { // over the middle of the screen the game filled
-                QRect r(QPoint(), frameGeometry().size());
-                r.moveCenter(juego_->geometry().center());
-                move(r.topLeft());
-            }
-            show();
-        });
-    }
-    juego_->show();
+    emit jugar();
+}
+
+Encargo* Primero::dibujosDelJuego() const { return pintados_ ? pintados_ : dibujosDelJuego_.get(); }
+
+void Primero::dibujosEntregados() {
+    dibujosDelJuego_.reset();
+    entregados_ = true;
 }
 
 void Primero::historia() {
@@ -138,7 +122,7 @@ void Primero::showEvent(QShowEvent* e) {
     }
     // The game window's pictures, painted in the background while the player reads the title,
     // so "Jugar" finds them ready.
-    if (!juego_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())
+    if (!entregados_ && !pintados_ && !dibujosDelJuego_ && !e->spontaneous())
         dibujosDelJuego_ = Cuadros::encargar(devicePixelRatioF());
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// The title window: the first window on screen. "Jugar" opens the game window (the same game on
-// every later press), "Historia" tells the premise, "Salir" ends the program.
+// The title window: the first window on screen. "Jugar" asks for the game window, "Historia"
+// tells the premise, "Salir" ends the program.
 #include "ventanas/Ajustes.h"
 
 #include <QWidget>
@@ -12,7 +12,6 @@
 namespace brunzo {
 
 class Encargo;
-class Juego;
 
 class Primero : public QWidget {
     Q_OBJECT
@@ -22,9 +21,14 @@ class Primero : public QWidget {
     explicit Primero(Ajustes ajustes = {}, Encargo* pintados = nullptr, QWidget* padre = nullptr);
     ~Primero() override;
 
-    Juego* juego() const { return juego_.get(); }
-
     static QString textoHistoria();
+
+    // The game window's pictures: those given, or those painted here; none once handed over.
+    Encargo* dibujosDelJuego() const;
+    void dibujosEntregados();
+
+  signals:
+    void jugar(); // "Jugar": this window has hidden itself for the game's
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -32,14 +36,14 @@ class Primero : public QWidget {
     bool event(QEvent* e) override;
 
   private:
-    void jugar();
+    void pulsarJugar();
     void cambiarEscala();
     void historia();
 
     Ajustes ajustes_;
     Encargo* pintados_;
     std::unique_ptr<Encargo> dibujosDelJuego_; // until the game window takes them
-    std::unique_ptr<Juego> juego_;
+    bool entregados_ = false;
     bool sonidoPorEmpezar_ = false; // the sound starts once the window's first frame is out
 };
 

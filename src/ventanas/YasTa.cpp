@@ -3,8 +3,6 @@
 #include "ventanas/YasTa.h"
 
 #include "guion/Textos.h"
-#include "ventanas/acceso/Accesible.h"
-#include "ventanas/acceso/Atajos.h"
 #include "ventanas/marco/Controles.h"
 #include "ventanas/arte/Dibujos.h"
 #include "ventanas/marco/Escala.h"
@@ -26,9 +24,6 @@ using estilo::enPixeles;
 QString YasTa::textoFinal() { return controles::textoFinal(); }
 
 YasTa::YasTa(QWidget* padre) : QDialog(padre) {
-    fuentes::registrar();
-    accesible::instalar();
-    atajos::instalar();
     setObjectName(QStringLiteral("YasTa"));
     setWindowTitle(controles::texto(textos::tituloFin));
     setWindowIcon(iconoDelJuego());
@@ -71,7 +66,6 @@ YasTa::YasTa(QWidget* padre) : QDialog(padre) {
     boton->setFocus();
 
     connect(&escala::aviso(), &escala::Aviso::cambiada, this, &YasTa::cambiarEscala);
-    escala::teclas(this);
 }
 
 void YasTa::ponerFuentes() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// What the window tests share: the windows opened the way the program opens them, on a clock
+// What the window tests share: the windows opened the way the program opens them (a run of the
+// program owning them, its keys and its sound), on a clock
 // the tests move by hand and with the game window's pictures painted once per test process;
 // controls found by name and clicked through the top-level window (so stacking and hit-testing
 // are real); an ending run inside a real event loop; and the fixture of the tests that play in
@@ -10,6 +11,7 @@
 
 #include "guion/Interprete.h"
 #include "guion/Inventario.h"
+#include "programa/Programa.h"
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/Juego.h"
 #include "ventanas/Primero.h"
@@ -73,8 +75,10 @@ inline QPoint entrada(QListWidget* lista, int fila) {
 inline constexpr brunzo::Ajustes ajustes{false, true};
 
 // The game window's pictures at 100 %, painted on first use and shared by every window the test
-// process opens after.
+// process opens after. Asked for before any window is made, it also does what the process needs
+// first, as each run of the program does.
 inline brunzo::Encargo* pintados() {
+    brunzo::Programa::instalar();
     static const std::unique_ptr<brunzo::Encargo> encargo = [] {
         QWidget w;
         return brunzo::Cuadros::encargar(w.devicePixelRatioF());
@@ -82,14 +86,14 @@ inline brunzo::Encargo* pintados() {
     return encargo.get();
 }
 
-// The program as it starts: a fresh title window on screen.
-inline brunzo::Primero* arrancar() {
+// The program as it starts: a run of its own, its fresh title window on screen.
+inline std::unique_ptr<brunzo::Programa> arrancar(brunzo::Ajustes a = ajustes,
+                                                  brunzo::Encargo* dibujos = pintados()) {
     brunzo::salida::reiniciar();
-    auto* primero = new brunzo::Primero(ajustes, pintados());
-    primero->show();
-    if (!QTest::qWaitForWindowExposed(primero))
+    auto programa = std::make_unique<brunzo::Programa>(a, dibujos);
+    if (!QTest::qWaitForWindowExposed(programa->arrancar()))
         qWarning("the title window never came on screen");
-    return primero;
+    return programa;
 }
 
 // A game's state in scene `n`, where arriving there puts the protagonist, carrying `objetos`.
@@ -111,9 +115,12 @@ inline bool haLlegado(brunzo::Juego* juego) {
     return QTest::qWaitFor([juego] { return !juego->avisos()->dichos().isEmpty(); });
 }
 
-inline brunzo::Juego* abrirJuego(const std::optional<brunzo::Estado>& desde = std::nullopt) {
+// The window comes with a run of its own, which goes with it.
+inline brunzo::Juego* abrirJuego(const std::optional<brunzo::Estado>& desde = std::nullopt,
+                                 brunzo::Ajustes a = ajustes) {
     brunzo::salida::reiniciar();
-    auto* juego = new brunzo::Juego(nullptr, pintados(), ajustes, desde);
+    auto* juego = new brunzo::Juego(nullptr, pintados(), a, desde);
+    (new brunzo::Programa(a))->setParent(juego);
     juego->show();
     if (!QTest::qWaitForWindowActive(juego) || !haLlegado(juego))
         qWarning("the game window never came on screen");
@@ -126,10 +133,10 @@ inline void clic(QWidget* ventana, QPoint punto, Qt::MouseButton boton = Qt::Lef
 
 inline void clic(QWidget* control) { clic(control->window(), enVentana(control)); }
 
-// "Jugar" on the title window; the game window it opens, once it is on screen.
-inline brunzo::Juego* jugar(brunzo::Primero* primero) {
-    clic(hijo(primero, "Command1"));
-    brunzo::Juego* juego = primero->juego();
+// "Jugar" on the run's title window; the game window it opens, once it is on screen.
+inline brunzo::Juego* jugar(brunzo::Programa& programa) {
+    clic(hijo(programa.primero(), "Command1"));
+    brunzo::Juego* juego = programa.juego();
     return juego && QTest::qWaitForWindowExposed(juego) && haLlegado(juego) ? juego : nullptr;
 }
 
@@ -155,24 +162,26 @@ inline int enBucle(const std::function<void()>& accion) {
 // cleanup() terminar().
 class EnElJuego : public QObject {
   protected:
+    std::unique_ptr<brunzo::Programa> programa;
     brunzo::Primero* primero = nullptr;
-    brunzo::Juego* juego = nullptr; // the title window's, or the test's own
+    brunzo::Juego* juego = nullptr; // the run's, or the test's own
 
     void empezar() {
-        primero = arrancar();
-        juego = jugar(primero);
+        programa = arrancar();
+        primero = programa->primero();
+        juego = jugar(*programa);
         QVERIFY(juego);
     }
     void terminar() {
         propio_.reset();
-        delete primero;
+        programa.reset();
         primero = nullptr;
         juego = nullptr;
     }
 
     // A game window of its own, going on from `desde`, in place of the program's windows.
     void abrir(const brunzo::Estado& desde) {
-        delete primero;
+        programa.reset();
         primero = nullptr;
         propio_.reset(juego = abrirJuego(desde));
     }

@@ -30,19 +30,21 @@ enum Donde { Titulo, Historia, EnJuego, Fin };
 
 class TestAtajos : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programa> programa;
     Primero* primero = nullptr;
     std::unique_ptr<YasTa> fin_;
 
     // The window of the row on screen, with the keyboard; the window that gets the keys.
     QWidget* abrir(Donde donde) {
-        primero = arrancar();
+        programa = arrancar();
+        primero = programa->primero();
         switch (donde) {
         case Titulo: return primero;
         case Historia: {
             clic(hijo(primero, "Command2"));
             return primero->findChild<QMessageBox*>(QStringLiteral("Historia"));
         }
-        case EnJuego: return jugar(primero);
+        case EnJuego: return jugar(*programa);
         case Fin:
             fin_ = std::make_unique<YasTa>();
             fin_->show();
@@ -64,7 +66,7 @@ class TestAtajos : public QObject {
   private slots:
     void cleanup() {
         fin_.reset();
-        delete primero;
+        programa.reset();
         primero = nullptr;
     }
 
@@ -128,9 +130,10 @@ class TestAtajos : public QObject {
     // The three windows are windows to a screen reader (the end window a dialog, as it is one),
     // so it names what kind of thing has come up.
     void papeles() {
-        primero = arrancar();
+        programa = arrancar();
+        primero = programa->primero();
         QCOMPARE(QAccessible::queryAccessibleInterface(primero)->role(), QAccessible::Window);
-        Juego* juego = jugar(primero);
+        Juego* juego = jugar(*programa);
         QVERIFY(juego);
         QCOMPARE(QAccessible::queryAccessibleInterface(juego)->role(), QAccessible::Window);
         YasTa fin;

@@ -134,7 +134,8 @@ class TestCaben : public QObject {
     void caben() {
         QFETCH(int, idioma);
         idioma::usarIdioma(static_cast<Idioma>(idioma));
-        const std::unique_ptr<Primero> primero(arrancar());
+        const std::unique_ptr<Programa> programa = arrancar();
+        Primero* primero = programa->primero();
         const std::unique_ptr<Juego> juego(abrirJuego());
         auto yasta = std::make_unique<YasTa>();
 
@@ -151,10 +152,10 @@ class TestCaben : public QObject {
             const char* control;
             QStringList textos;
         } tabla[] = {
-            {primero.get(), "Command1", {controles::texto(textos::jugar)}},
-            {primero.get(), "Command2", {controles::texto(textos::historia)}},
-            {primero.get(), "Command3", {controles::texto(textos::salir)}},
-            {primero.get(), "Label1", {controles::texto(textos::rotuloPrimero)}},
+            {primero, "Command1", {controles::texto(textos::jugar)}},
+            {primero, "Command2", {controles::texto(textos::historia)}},
+            {primero, "Command3", {controles::texto(textos::salir)}},
+            {primero, "Label1", {controles::texto(textos::rotuloPrimero)}},
             {juego.get(), "Mirar", {botonesJuego[0]}},
             {juego.get(), "coger", {botonesJuego[1]}},
             {juego.get(), "usar", {botonesJuego[2]}},
@@ -192,7 +193,7 @@ class TestCaben : public QObject {
         }
         // A caption shown is a caption measured: the windows show the table's texts.
         QCOMPARE(hijo<QPushButton>(juego.get(), "Mirar")->text(), botonesJuego[0]);
-        QCOMPARE(hijo<QPushButton>(primero.get(), "Command2")->text(),
+        QCOMPARE(hijo<QPushButton>(primero, "Command2")->text(),
                  controles::texto(textos::historia));
 
         // The ending wraps inside its label.

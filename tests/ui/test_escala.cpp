@@ -78,6 +78,7 @@ char* toString(const Efecto& e) {
 
 class TestEscala : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programa> programa;
     Primero* primero = nullptr;
     Juego* juego = nullptr;
     std::unique_ptr<Juego> solo_; // a game window opened mid-story, without a title window
@@ -91,11 +92,10 @@ class TestEscala : public QObject {
     }
     // The program's way: the title window, then "Jugar".
     void abrirDesdeElTitulo(Ajustes a = ajustes) {
-        brunzo::salida::reiniciar();
-        primero = new Primero(a, pintados());
-        primero->show();
+        programa = arrancar(a);
+        primero = programa->primero();
         QVERIFY(QTest::qWaitForWindowExposed(primero));
-        juego = jugar(primero);
+        juego = jugar(*programa);
         QVERIFY(juego);
     }
     // The game window alone, its game going on from `desde`.
@@ -185,7 +185,7 @@ class TestEscala : public QObject {
     void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), Pantalla); }
     void cleanup() {
         solo_.reset();
-        delete primero;
+        programa.reset();
         primero = nullptr;
         juego = nullptr;
         escala::fijar(1);
@@ -289,7 +289,8 @@ class TestEscala : public QObject {
     }
     // The keys in every window; each window keeps its centre.
     void teclas() {
-        primero = arrancar();
+        programa = arrancar();
+        primero = programa->primero();
         const QPoint centroTitulo = primero->frameGeometry().center();
         auto mismoCentro = [](QWidget* w, QPoint centro) {
             return (w->frameGeometry().center() - centro).manhattanLength() <= 2;
@@ -301,7 +302,7 @@ class TestEscala : public QObject {
         tecla(primero, Qt::Key_Equal); // where '+' is Shift and '='
         QCOMPARE(escala::factor(), 1.5);
 
-        juego = jugar(primero);
+        juego = jugar(*programa);
         QVERIFY(juego);
         QCOMPARE(juego->size(), QSize(1151, 764));
         const QPoint centroJuego = juego->frameGeometry().center();
@@ -359,7 +360,8 @@ class TestEscala : public QObject {
 
     // Near the screen's edge a window that grows stays on the screen instead of keeping its centre.
     void alBordeNoSeSale() {
-        primero = arrancar();
+        programa = arrancar();
+        primero = programa->primero();
         const QRect disponible = primero->screen()->availableGeometry();
         primero->move(disponible.bottomRight() - QPoint(primero->frameGeometry().width() - 1,
                                                         primero->frameGeometry().height() - 1));
@@ -715,7 +717,7 @@ class TestEscala : public QObject {
         QCOMPARE(primero->size(), QSize(escala::aPixeles(401), escala::aPixeles(299)));
         QTRY_VERIFY((primero->frameGeometry().center() - QRect(QPoint(), Pantalla).center())
                         .manhattanLength() <= 2);
-        QCOMPARE(jugar(primero), juego);
+        QCOMPARE(jugar(*programa), juego);
         QVERIFY(juego->isFullScreen());
 
         // Esc: back to 100 %, in the very place it had.

@@ -106,6 +106,7 @@ const Qt::Key teclas[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home,   Qt::
 
 class TestJuegoAlAzar : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programa> programa;
     Primero* primero = nullptr;
     Juego* juego = nullptr;
     Dado dado{0};
@@ -117,9 +118,10 @@ class TestJuegoAlAzar : public QObject {
     QListWidget* lista(const char* nombre) { return hijo<QListWidget>(juego, nombre); }
 
     void nuevaRonda() {
-        delete primero;
-        primero = arrancar();
-        juego = jugar(primero);
+        programa.reset();
+        programa = arrancar();
+        primero = programa->primero();
+        juego = jugar(*programa);
     }
 
     // A point of the game window that nothing but `w` takes, picked at random; none after a few
@@ -351,7 +353,7 @@ class TestJuegoAlAzar : public QObject {
         llegadas();
     }
     void cleanup() {
-        delete primero;
+        programa.reset();
         primero = nullptr;
     }
 
@@ -415,7 +417,7 @@ class TestJuegoAlAzar : public QObject {
             if (!juego->isVisible()) { // "Menú": back through "Jugar", to the same game
                 QVERIFY2(primero->isVisible(), contexto("no window shown").constData());
                 Juego* antes = juego;
-                juego = jugar(primero);
+                juego = jugar(*programa);
                 QVERIFY2(juego == antes,
                          contexto("Jugar did not bring back the same game").constData());
             }

@@ -185,15 +185,14 @@ class TestMemoria : public QObject {
         OidoAvisos oido;
         // The program's own way, painting ahead here: the shared pictures were painted with
         // memory to spare.
-        salida::reiniciar();
-        auto* primero = new Primero(ajustes);
-        primero->show();
+        const std::unique_ptr<Programa> programa = arrancar(ajustes, nullptr);
+        Primero* primero = programa->primero();
         QVERIFY(QTest::qWaitForWindowExposed(primero));
         const QImage titulo = primero->grab().toImage();
         QWidget* portada = hijo(primero, "Image1");
         QCOMPARE(QColor(titulo.pixel(portada->geometry().center())), estilo::caraBoton);
 
-        Juego* juego = jugar(primero);
+        Juego* juego = jugar(*programa);
         QVERIFY(juego);
         for (const PedidoDibujo& p : Cuadros::pedidos())
             QVERIFY(juego->pixmap(p.dibujo).isNull());
@@ -210,8 +209,7 @@ class TestMemoria : public QObject {
         juego->avanzarReloj(2000);
         QVERIFY(juego->partida().estado().prota.left < 6080);
         clic(hijo(juego, "Command6"));
-        QCOMPARE(jugar(primero), juego);
-        delete primero;
+        QCOMPARE(jugar(*programa), juego);
     }
 };
 

@@ -25,17 +25,18 @@ namespace {
 // its frame and the available area of its screen.
 int abrirVentanas(int argc, char** argv) {
     QApplication app(argc, argv);
-    const std::unique_ptr<Primero> primero(arrancar());
-    if (!QTest::qWaitForWindowExposed(primero.get()))
+    const std::unique_ptr<Programa> programa = arrancar();
+    Primero* primero = programa->primero();
+    if (!QTest::qWaitForWindowExposed(primero))
         return 2;
-    Juego* juego = jugar(primero.get());
+    Juego* juego = jugar(*programa);
     if (!juego)
         return 3;
     YasTa fin(juego);
     fin.show();
     if (!QTest::qWaitForWindowExposed(&fin))
         return 4;
-    for (QWidget* w : {static_cast<QWidget*>(primero.get()), static_cast<QWidget*>(juego),
+    for (QWidget* w : {static_cast<QWidget*>(primero), static_cast<QWidget*>(juego),
                        static_cast<QWidget*>(&fin)}) {
         const QRect m = w->frameGeometry();
         const QRect d = w->screen()->availableGeometry();

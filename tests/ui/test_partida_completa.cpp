@@ -53,6 +53,7 @@ QStringList delGuion(int pantalla, const std::string& clave, int vez = 0) {
 
 class TestPartidaCompleta : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programa> programa;
     Primero* primero = nullptr;
     Juego* juego = nullptr;
 
@@ -234,13 +235,14 @@ class TestPartidaCompleta : public QObject {
 
   private slots:
     void init() {
-        primero = arrancar();
+        programa = arrancar();
+        primero = programa->primero();
         QVERIFY(primero->isVisible());
-        juego = jugar(primero);
+        juego = jugar(*programa);
         QVERIFY(juego && juego->isVisible());
         QVERIFY(!primero->isVisible());
     }
-    void cleanup() { delete primero; }
+    void cleanup() { programa.reset(); }
 
     void deLaCalleALosCalzoncillos() {
         QVERIFY(llegada(1, 6080, 1820, Dibujo::Prota1));

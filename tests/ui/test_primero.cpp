@@ -18,20 +18,22 @@ using namespace prueba;
 
 class TestPrimero : public QObject {
     Q_OBJECT
+    std::unique_ptr<Programa> programa;
     Primero* primero = nullptr;
 
     void pulsar(const char* nombre) { clic(hijo(primero, nombre)); }
     Juego* jugar() {
         pulsar("Command1");
-        return primero->juego();
+        return programa->juego();
     }
 
   private slots:
     void init() {
-        primero = arrancar();
+        programa = arrancar();
+        primero = programa->primero();
         QVERIFY(primero->isVisible());
     }
-    void cleanup() { delete primero; }
+    void cleanup() { programa.reset(); }
 
     // The window and every control in one pass: where it stands in pixels, what it says, who
     // takes the focus.
@@ -129,14 +131,14 @@ class TestPrimero : public QObject {
 
             // The title window takes no click while the box is up.
             pulsar("Command1");
-            QVERIFY(!primero->juego());
+            QVERIFY(!programa->juego());
 
             clic(caja->button(QMessageBox::Ok));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!caja); // closed and gone
             QVERIFY(!QApplication::activeModalWidget());
             QVERIFY(primero->isVisible());
-            QVERIFY(!primero->juego());
+            QVERIFY(!programa->juego());
             QVERIFY(!salida::terminado());
         }
     }
@@ -190,7 +192,7 @@ class TestPrimero : public QObject {
             QCOMPARE(juego->partida().acciones(), antes);
         }
         pulsar("Command1");
-        QCOMPARE(primero->juego(), juego);
+        QCOMPARE(programa->juego(), juego);
     }
 };
 

@@ -81,14 +81,7 @@ QString diferencia(Juego& a, Juego& b) {
 
 // The program as it starts, painting the game window's pictures ahead itself while the title
 // window shows: that painting is what these tests are about, so not the shared one.
-Primero* arrancarPintando() {
-    salida::reiniciar();
-    auto* primero = new Primero(ajustes);
-    primero->show();
-    if (!QTest::qWaitForWindowExposed(primero))
-        qWarning("the title window never came on screen");
-    return primero;
-}
+std::unique_ptr<Programa> arrancarPintando() { return arrancar(ajustes, nullptr); }
 
 } // namespace
 
@@ -153,14 +146,13 @@ class TestSegundoPlano : public QObject {
     // The title window paints the game window's pictures ahead; the game window shows the very
     // pictures it would have painted itself.
     void mismosDibujos() {
-        Primero* primero = arrancarPintando();
-        Juego* juego = jugar(primero);
+        const std::unique_ptr<Programa> programa = arrancarPintando();
+        Juego* juego = jugar(*programa);
         QVERIFY(juego);
         Juego propio(nullptr, nullptr, ajustes); // paints its own
         QCOMPARE(propio.devicePixelRatioF(), juego->devicePixelRatioF());
         const QString d = diferencia(*juego, propio);
         QVERIFY2(d.isEmpty(), qPrintable(d));
-        delete primero;
     }
 
     // "Jugar" while the helper is still on its first picture: the click waits, paints the rest
@@ -170,13 +162,13 @@ class TestSegundoPlano : public QObject {
         puerta.armada = puerta.abierta = puerta.esperabaAlAbrir = false;
         puerta.esperando = 0;
         usarMemoria(conPuerta);
-        Primero* primero = arrancarPintando();
+        const std::unique_ptr<Programa> programa = arrancarPintando();
         QTRY_COMPARE(puerta.esperando, 1); // the helper holds the cloth, unfinished
         {
             std::lock_guard<std::mutex> l(puerta.m);
             puerta.armada = true;
         }
-        Juego* juego = jugar(primero);
+        Juego* juego = jugar(*programa);
         QVERIFY(juego);
         QVERIFY(puerta.esperabaAlAbrir);
         usarMemoria(nullptr);
@@ -184,7 +176,6 @@ class TestSegundoPlano : public QObject {
         const QString d = diferencia(*juego, propio);
         QVERIFY2(d.isEmpty(), qPrintable(d));
         QVERIFY(!juego->pixmap(Dibujo::Tela).isNull());
-        delete primero;
     }
 
     // No helper thread to be had: the title window shows, "Jugar" paints every picture on the
@@ -192,9 +183,10 @@ class TestSegundoPlano : public QObject {
     void sinHilos() {
         negados = 0;
         Tarea::usarArranque(sinHilo);
-        Primero* primero = arrancarPintando();
+        const std::unique_ptr<Programa> programa = arrancarPintando();
+        Primero* primero = programa->primero();
         QVERIFY(negados >= 1);
-        Juego* juego = jugar(primero);
+        Juego* juego = jugar(*programa);
         QVERIFY(juego);
         Tarea::usarArranque(nullptr);
         Juego propio(nullptr, nullptr, ajustes);
@@ -207,8 +199,7 @@ class TestSegundoPlano : public QObject {
         QCOMPARE(filas(juego, "resultado").size(), 1);
         clic(hijo(juego, "Command6"));
         QVERIFY(primero->isVisible());
-        QCOMPARE(jugar(primero), juego);
-        delete primero;
+        QCOMPARE(jugar(*programa), juego);
     }
 
     // Pictures painted for another pixel ratio are not used: the window paints its own.

@@ -9,7 +9,6 @@
 #include "guion/Escenas.h"
 #include "ventanas/marco/Escala.h"
 #include "sonido/Sonido.h"
-#include "ventanas/acceso/Atajos.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/YasTa.h"
 
@@ -77,6 +76,7 @@ struct Con {
     Juego* abrir(const std::optional<Estado>& desde = std::nullopt) {
         salida::reiniciar();
         auto* juego = new Juego(nullptr, pintados(), ajustes(), desde);
+        (new Programa(ajustes()))->setParent(juego); // its keys, with this sound
         juego->show();
         if (!QTest::qWaitForWindowActive(juego))
             qWarning("the game window never came on screen");
@@ -248,15 +248,15 @@ class TestSonido : public QObject {
     // device opens only once the title window is on screen.
     void temasDeLasVentanas() {
         Con c;
-        auto* primero = new Primero(c.ajustes(), pintados());
-        const std::unique_ptr<Primero> borrar(primero);
+        salida::reiniciar();
+        Programa programa(c.ajustes(), pintados());
+        Primero* primero = programa.arrancar();
         QVERIFY(!c.registro.contains("empezar"));
-        primero->show();
         QVERIFY(QTest::qWaitForWindowExposed(primero));
         QTRY_VERIFY(c.registro.contains("empezar"));
         QCOMPARE(c.temas(), (QStringList{"tema titulo 500", "empezar"}));
 
-        Juego* juego = jugar(primero);
+        Juego* juego = jugar(programa);
         QVERIFY(juego);
         // Into the alley and back: the same theme, not started again.
         for (const char* donde : {"Callejon", "Ciudad"}) {
@@ -275,7 +275,7 @@ class TestSonido : public QObject {
         // Back to the title, and to the game again.
         clic(hijo(juego, "Command6"));
         QTRY_VERIFY(primero->isVisible());
-        QVERIFY(jugar(primero));
+        QVERIFY(jugar(programa));
         QCOMPARE(c.temas(), (QStringList{"tema titulo 500", "empezar", "tema calles 500",
                                          "tema titulo 500", "tema calles 500"}));
         QVERIFY(!c.registro.join(' ').contains("efecto 3")); // no door on the streets
@@ -339,9 +339,6 @@ class TestSonido : public QObject {
     // is the zoom's. A screen reader hears the sound go off and on.
     void teclas() {
         Con c;
-        atajos::instalar();
-        atajos::usarSonido(&c.sonido);
-        const auto olvidar = qScopeGuard([] { atajos::usarSonido(nullptr); });
         auto probar = [&c](QWidget* ventana) {
             QVERIFY(QTest::qWaitForWindowActive(ventana));
             if (auto* juego = qobject_cast<Juego*>(ventana))
@@ -377,10 +374,9 @@ class TestSonido : public QObject {
             QCOMPARE(escala::factor(), 1.0);
         };
 
-        const std::unique_ptr<Primero> primero(new Primero(c.ajustes(), pintados()));
-        primero->show();
-        probar(primero.get());
-        Juego* juego = jugar(primero.get());
+        const std::unique_ptr<Programa> programa = arrancar(c.ajustes());
+        probar(programa->primero());
+        Juego* juego = jugar(*programa);
         QVERIFY(juego);
         probar(juego);
         // The letters of the game stay its own: M still chooses "Mirar".

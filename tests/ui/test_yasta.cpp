@@ -28,6 +28,8 @@ class TestYasTa : public QObject {
     Q_OBJECT
 
   private slots:
+    // What the program does before its first window: these tests make the end window alone.
+    void initTestCase() { Programa::instalar(); }
     void init() { salida::reiniciar(); }
 
     // The window and every control in one pass: where it stands in pixels, what it says.

@@ -8,16 +8,60 @@
 // window that opens takes the keys, and a box that closes gives them back to the window under
 // it, also where no window manager does it for them.
 
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QMessageBox;
+class QWidget;
+
 namespace brunzo {
+
 class Sonido;
-}
 
-namespace brunzo::atajos {
+// One per run of the program, which owns it. It watches the whole application, as Qt allows
+// only there: a shortcut of one window would not reach the others, nor a window behind a modal
+// one.
+class Atajos : public QObject {
+  public:
+    // `sonido` is the one the keys turn up, down, off and on; none leaves those keys alone.
+    explicit Atajos(Sonido* sonido);
+    ~Atajos() override;
 
-// Once per program; every window calls it as it is made.
-void instalar();
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
-// The sound the keys turn up, down, off and on; none (the default) leaves those keys alone.
-void usarSonido(Sonido* sonido);
+    // What a key does.
+    enum class Hacer {
+        Salir,
+        Ayuda,
+        Silencio,
+        MasAlto,
+        MasBajo,
+        Acercar,
+        Alejar,
+        TamanoPropio,
+        Completa,
+        DejarCompleta
+    };
+    // Which windows a key works in: all (also the boxes), the program's windows, the one that
+    // can fill the screen, that one while it fills the screen.
+    enum class Donde { Todas, Ventanas, ConCompleta, EnCompleta };
+    // One row of the table of keys.
+    struct Atajo {
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        bool conMayusculas; // the same with Shift held
+        Donde donde;
+        bool repite;
+        Hacer hacer;
+    };
 
-} // namespace brunzo::atajos
+  private:
+    void hacer(Hacer h, QWidget* ventana);
+    void mostrar(QWidget* ventana);
+
+    Sonido* sonido_;
+    QPointer<QMessageBox> caja_;
+};
+
+} // namespace brunzo

@@ -6,24 +6,14 @@
 #include "ventanas/marco/Escala.h"
 #include "ventanas/marco/Salida.h"
 
-#include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
 namespace brunzo {
 
 Completa::Completa(QWidget* ventana, std::function<void()> disponer)
-    : QObject(ventana), ventana_(ventana), disponer_(std::move(disponer)) {
-    auto* alternar = new QShortcut(ventana);
-    alternar->setKeys({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
-                       QKeySequence(Qt::ALT | Qt::Key_Enter)});
-    connect(alternar, &QShortcut::activated, this, [this] { poner(!ventana_->isFullScreen()); });
-    salirConEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), ventana);
-    salirConEscape_->setEnabled(false);
-    connect(salirConEscape_, &QShortcut::activated, this, [this] { poner(false); });
-}
+    : QObject(ventana), ventana_(ventana), disponer_(std::move(disponer)) {}
 
 void Completa::poner(bool completa) {
     if (salida::terminado() || completa == ventana_->isFullScreen())
@@ -60,7 +50,6 @@ void Completa::estadoCambiado(QEvent* e) {
     const bool ahora = ventana_->isFullScreen();
     if (antes == ahora)
         return;
-    salirConEscape_->setEnabled(ahora);
     if (ahora) {
         normal_ = ventana_->normalGeometry();
         // The system resizes the window after this; only a window that already fills the screen

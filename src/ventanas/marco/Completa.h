@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// Full screen for the game window: F11 and Alt + Enter switch, Esc leaves. In full screen the
-// game is shown as large as the screen allows, centred on the cloth; back in its window, it has
-// the size the zoom gives it, where it stood before.
+// Full screen for the game window (its keys: F11 and Alt + Enter switch, Esc leaves). In full
+// screen the game is shown as large as the screen allows, centred on the cloth; back in its window,
+// it has the size the zoom gives it, where it stood before.
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -11,7 +11,6 @@
 #include <functional>
 
 class QEvent;
-class QShortcut;
 class QWidget;
 
 namespace brunzo {
@@ -36,7 +35,6 @@ class Completa : public QObject {
 
     QWidget* ventana_;
     std::function<void()> disponer_;
-    QShortcut* salirConEscape_;
     QPoint origen_;
     QRect normal_; // where the window stood before full screen
 };

@@ -4,9 +4,7 @@
 
 #include "estado/Dibujo.h"
 
-#include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +18,8 @@ namespace {
 // Two factors closer than this are the same step.
 constexpr double Holgura = 1e-6;
 
+// The one zoom of the process, here alone: every window, the fonts Qt gives every control and
+// the pictures painted on helper threads all follow it, and no window holds the others.
 double actual = 1.0;
 double escogido = 1.0;
 bool completa = false;
@@ -35,15 +35,6 @@ void cambiar(double f) {
 bool cabe(double f, QSize disponible, QSize marco) {
     const QSize juego = enPixeles(disposicion::juego, f).size() + marco;
     return juego.width() <= disponible.width() && juego.height() <= disponible.height();
-}
-
-void darPaso(QWidget* ventana, int sentido) {
-    if (completa)
-        return;
-    const QScreen* pantalla = ventana->screen();
-    const QSize disponible = pantalla ? pantalla->availableGeometry().size() : QSize();
-    fijar(pasoSiguiente(actual, sentido, disponible,
-                        ventana->frameGeometry().size() - ventana->size()));
 }
 
 } // namespace
@@ -135,17 +126,13 @@ Aviso& aviso() {
     return a;
 }
 
-void teclas(QWidget* ventana) {
-    auto atajo = [ventana](QList<QKeySequence> combinaciones, int sentido) {
-        auto* s = new QShortcut(ventana);
-        s->setKeys(combinaciones);
-        QObject::connect(s, &QShortcut::activated, ventana,
-                         [ventana, sentido] { darPaso(ventana, sentido); });
-    };
-    // '+' needs Shift on many keyboards, where the key itself says '='.
-    atajo({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
-    atajo({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
-    atajo({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+void darPaso(QWidget* ventana, int sentido) {
+    if (completa)
+        return;
+    const QScreen* pantalla = ventana->screen();
+    const QSize disponible = pantalla ? pantalla->availableGeometry().size() : QSize();
+    fijar(pasoSiguiente(actual, sentido, disponible,
+                        ventana->frameGeometry().size() - ventana->size()));
 }
 
 void conservarCentro(QWidget* ventana, QSize nuevo) {

@@ -75,8 +75,8 @@ class Aviso : public QObject {
 };
 Aviso& aviso();
 
-// Ctrl + '+' (also Ctrl + '='), Ctrl + '-' and Ctrl + '0' on the window `ventana`.
-void teclas(QWidget* ventana);
+// The step of pasoSiguiente() for the window `ventana`, on its screen; none in full screen.
+void darPaso(QWidget* ventana, int sentido);
 
 // Gives the top-level `ventana` the size `nuevo` (fixed, if its size was fixed), keeping the
 // centre of its frame where it was.

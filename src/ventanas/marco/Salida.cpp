@@ -8,8 +8,10 @@
 namespace brunzo::salida {
 
 namespace {
+// Beside the application's own end, which is the process's: QCoreApplication::exit() ends every
+// event loop at once, and Qt has no way to ask whether it was called.
 bool fin = false;
-}
+} // namespace
 
 bool terminado() { return fin; }
 
