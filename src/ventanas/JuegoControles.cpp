@@ -189,28 +189,28 @@ Cosas::Mandos Juego::mandos() {
 }
 
 void Juego::teclas(const std::array<QPushButton*, 5>& verbos, QPushButton* limpiar) {
+    using Hacer = Atajos::Hacer;
     teclado_ = new Teclado(this, cosas_, marcas_);
     // The verbs by their first letters; the captions stay as they are.
-    const std::array<int, 5> letras = Teclado::letrasDeVerbos();
+    const std::array<int, 5> letras = Atajos::letrasDeVerbos();
     for (std::size_t i = 0; i < verbos.size(); ++i) {
-        teclado_->asignar(letras[i], verbos[i]);
+        teclado_->asignar(Hacer::Verbo, verbos[i], static_cast<int>(i));
         verbos[i]->setAccessibleDescription(
             texto(textos::tecla).arg(QKeySequence(letras[i]).toString()));
     }
     // A hint is a reply like any other; asked again at the same point, a plainer one.
-    teclado_->asignar(Qt::Key_F2, [this] { atender([this] { return partida_.pista(); }); });
+    teclado_->asignar(Hacer::Pista, [this] { atender([this] { return partida_.pista(); }); });
     // Heard again from anywhere, the focus staying where it is. Told from the event loop, after
     // what the keys before them still have to tell (the cursor's move is told that way too).
-    teclado_->asignar(Qt::Key_R, [this] {
+    teclado_->asignar(Hacer::Repetir, [this] {
         QMetaObject::invokeMethod(
             this, [this] { narrador_->repetir(partida_); }, Qt::QueuedConnection);
     });
-    teclado_->asignar(Qt::Key_D, [this] {
+    teclado_->asignar(Hacer::Situacion, [this] {
         QMetaObject::invokeMethod(
             this, [this] { narrador_->situacion(partida_); }, Qt::QueuedConnection);
     });
-    teclado_->asignar(Qt::Key_Backspace, limpiar);
-    teclado_->asignar(Qt::Key_Delete, limpiar);
+    teclado_->asignar(Hacer::Limpiar, limpiar);
     limpiar->setAccessibleDescription(texto(textos::teclasLimpiar));
 }
 

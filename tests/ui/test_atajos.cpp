@@ -10,13 +10,16 @@
 #include "ventanas/Primero.h"
 #include "ventanas/marco/Salida.h"
 #include "ventanas/YasTa.h"
+#include "ventanas/acceso/Atajos.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QPointer>
 
 #include <memory>
+#include <set>
 
 using namespace brunzo;
 using namespace prueba;
@@ -64,6 +67,29 @@ class TestAtajos : public QObject {
     }
 
   private slots:
+    // The keys bound and the keys told (F1's box, --help; the README and the manual are held to
+    // the same list) are the same: each row of the bindings is told by a row of the list, whose
+    // first cell names its key, and each row of the list tells of at least one binding.
+    void atadasYContadas() {
+        std::set<std::size_t> contadas;
+        const std::array<int, 5> verbos = Atajos::letrasDeVerbos();
+        for (const Atajos::Atajo& a : Atajos::tabla()) {
+            const std::size_t f = Atajos::filaDeLaLista(a);
+            QVERIFY(f < textos::teclas::filas.size());
+            contadas.insert(f);
+            // A letter, function key or digit is named as it is; the others by their own words.
+            const QString nombre = QKeySequence(a.tecla).toString();
+            const QString celda = QString::fromUtf8(textos::teclas::filas[f].teclas.data(),
+                                                    qsizetype(textos::teclas::filas[f].teclas.size()));
+            const bool sencilla = nombre.size() == 1 || nombre.startsWith(QLatin1Char('F'));
+            const bool verboDeOtraLengua =
+                a.hacer == Atajos::Hacer::Verbo && !std::count(verbos.begin(), verbos.end(), a.tecla);
+            if (sencilla && !verboDeOtraLengua && a.tecla != Qt::Key_Equal)
+                QVERIFY2(celda.contains(nombre), qPrintable(nombre + QStringLiteral(" in ") + celda));
+        }
+        QCOMPARE(contadas.size(), textos::teclas::filas.size());
+    }
+
     void cleanup() {
         fin_.reset();
         programa.reset();

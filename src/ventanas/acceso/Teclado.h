@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Brunzo Producciones
 #pragma once
-// The game played from the keyboard, beside the mouse. Letter keys press the verb buttons,
-// Backspace or Delete presses "Limpiar"; while the scene area has the focus the keys move the
-// cursor of its things from left to right (Tab, Shift+Tab, the arrows, Home, End), and Enter or
-// Space presses the thing under it. Holding the reveal key draws every name over the scene.
-// Nothing here touches the game itself: the scene's things point and press by the same calls as
-// the mouse.
+// The game window played from the keyboard, beside the mouse: what its own keys do there (the
+// table of keys and the one filter that reads them are the program's, in Atajos). The verbs'
+// letters and the clearing keys press their buttons; while the scene area has the focus the keys
+// move the cursor of its things from left to right, and Enter or Space presses the thing under
+// it; holding the reveal key draws every name over the scene. It also rings the control that has
+// the focus. Nothing here touches the game itself: the scene's things point and press by the same
+// calls as the mouse.
+#include "ventanas/acceso/Atajos.h"
 #include "ventanas/acceso/Cosas.h"
 
 #include <QObject>
 
-#include <array>
 #include <functional>
 #include <map>
 
@@ -26,34 +27,34 @@ class Marcas;
 class Teclado : public QObject {
     Q_OBJECT
   public:
-    // Held down, it shows the names of everything in the scene.
-    static constexpr int TeclaRevelar = Qt::Key_N;
-    // The verbs' keys in the order of Verbo: their initials in the language in use ("I" for
-    // "Ir a", "W" for "Walk to"), the Spanish ones otherwise.
-    static std::array<int, 5> letrasDeVerbos();
-
-    // Watches the keys of `ventana` and of every control it holds, now or later; `cosas` are the
-    // things of the scene area, which takes the focus by Tab.
+    // The keys of `ventana`, whose scene area's things are `cosas`.
     Teclado(QWidget* ventana, Cosas* cosas, Marcas* marcas);
 
-    // A key that clicks a button, or does `accion`, wherever the focus is in the window.
-    void asignar(int tecla, QAbstractButton* boton);
-    void asignar(int tecla, std::function<void()> accion);
+    // The keyboard of a game window; none for another window.
+    static Teclado* de(const QWidget* ventana);
 
+    // What a key of the game window does here: a command (`dato` tells the verb), or a button
+    // clicked when it is enabled.
+    void asignar(Atajos::Hacer h, std::function<void()> accion, int dato = 0);
+    void asignar(Atajos::Hacer h, QAbstractButton* boton, int dato = 0);
+
+    bool escenaEnfocada() const;
+    // Does what row `atajo` says for the key `k`, pressed or let go; false when the key is not
+    // taken here after all (Tab past the last thing leaves the scene).
+    bool hacer(const Atajos::Atajo& atajo, const QKeyEvent& k);
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
   private:
-    bool teclaPulsada(QKeyEvent* e);
-    bool teclaEnEscena(QKeyEvent* e);
+    bool cursor(const QKeyEvent& k);
     void revelar(bool si);
 
     QWidget* ventana_;
     QWidget* escena_;
     Cosas* cosas_;
     Marcas* marcas_;
-    std::map<int, std::function<void()>> botones_;
+    std::map<std::pair<Atajos::Hacer, int>, std::function<void()>> acciones_;
 };
 
 } // namespace brunzo
