@@ -80,6 +80,7 @@ QImage pintarTela(qreal dpr) {
     std::vector<int> casaDe(static_cast<std::size_t>(bandas * lado));
     std::vector<int> paredDe(static_cast<std::size_t>(bandas * lado)); // x of the house's left wall
     std::vector<int> anchoDe(static_cast<std::size_t>(bandas * lado));
+    std::vector<int> murDe(static_cast<std::size_t>(bandas * lado)); // the wall's height, no chimney
     for (int b = 0, casa = 0; b < bandas; ++b) {
         for (int x = 0; x < lado; ++casa) {
             const std::uint32_t n =
@@ -87,9 +88,12 @@ QImage pintarTela(qreal dpr) {
             const int ancho = 22 + static_cast<int>(n % 38U);
             const int h = 16 + static_cast<int>((n >> 8) % 28U);
             const bool tejado = (n >> 16) % 3U == 0;
+            // a flat roof may carry a chimney, so the row reads as houses and not as boxes
+            const int chimenea = !tejado && (n >> 20) % 2U == 0 ? ancho * 2 / 3 : -10;
             for (int i = 0; i < ancho && x < lado; ++i, ++x) {
                 const auto k = static_cast<std::size_t>(b * lado + x);
-                alto[k] = h + (tejado ? std::min(i, ancho - 1 - i) / 2 : 0);
+                murDe[k] = h + (tejado ? std::min(i, ancho - 1 - i) / 2 : 0);
+                alto[k] = murDe[k] + (i >= chimenea && i < chimenea + 4 ? 6 : 0);
                 casaDe[k] = casa;
                 paredDe[k] = x - i;
                 anchoDe[k] = ancho;
@@ -117,21 +121,21 @@ QImage pintarTela(qreal dpr) {
                 const int dy = pie - y;
                 if (dy >= 0 && dy < alto[k]) {
                     // a house: a little lighter and bluer; windows in a grid from its left wall
-                    const int luz = dy + 2 >= alto[k] ? 12 : 7; // the roof's edge catches the moon
+                    const int luz = dy + 2 >= alto[k] ? 17 : 9; // the roof's edge catches the moon
                     r += luz;
                     g += luz;
                     az += luz + 6;
                     const int dx = x - paredDe[k];
                     const bool dentro = dx >= 4 && dx + 4 < anchoDe[k];
-                    if (dentro && dx % 9 < 4 && dy % 14 >= 6 && dy % 14 < 11 && dy + 8 < alto[k]) {
+                    if (dentro && dx % 9 < 4 && dy % 14 >= 6 && dy % 14 < 11 && dy + 8 < murDe[k]) {
                         const std::uint32_t v =
                             mezclar(static_cast<std::uint32_t>(casaDe[k]) * 0x2545F491U ^
                                     static_cast<std::uint32_t>(dx / 9) * 0x9E3779B1U ^
                                     static_cast<std::uint32_t>(dy / 14));
-                        if (v % 5U == 0) { // lit, dimly and warm
-                            r += 22;
-                            g += 14;
-                            az -= 8;
+                        if (v % 4U == 0) { // lit, dimly and warm
+                            r += 30;
+                            g += 19;
+                            az -= 10;
                         } else {
                             r -= 5;
                             g -= 5;
