@@ -3,6 +3,10 @@
 #pragma once
 // Ending the program at once: every window disappears, no handler of any window runs after it,
 // nothing is saved. Every handler asks terminado() before doing anything.
+//
+// Process-wide, here alone, because the ending is: QCoreApplication::exit() ends every event
+// loop of the process, modal ones included, and Qt offers no way to ask afterwards whether it
+// was called; a window made by nobody's run (a box, the end window) must see it as well.
 
 namespace brunzo::salida {
 
