@@ -3,6 +3,7 @@
 #include "ventanas/acceso/Marcas.h"
 
 #include "ventanas/marco/Escala.h"
+#include "ventanas/marco/Estilo.h"
 #include "ventanas/arte/Fuentes.h"
 
 #include <QPainter>
@@ -14,10 +15,9 @@ namespace brunzo {
 
 namespace {
 
-// Light words on a dark box with a thin light edge read on any background, day or night.
-const QColor fondoRotulo(16, 16, 24, 225);
-const QColor bordeRotulo(255, 255, 255, 150);
-const QColor letraRotulo(255, 244, 200);
+using estilo::bordeRotulo;
+using estilo::fondoRotulo;
+using estilo::letraRotulo;
 const QColor marcoClaro(255, 214, 64);
 const QColor marcoOscuro(0, 0, 0, 200);
 

@@ -5,6 +5,7 @@
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/arte/Fuentes.h"
 #include "ventanas/marco/Escala.h"
+#include "ventanas/marco/Estilo.h"
 
 namespace brunzo {
 
@@ -14,8 +15,16 @@ Nivel::Nivel(QWidget* ventana) : QLabel(ventana) {
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
     // The look of the revealed names: light words on a dark box, readable on any scene.
-    setStyleSheet(QStringLiteral("QLabel { background: rgba(16, 16, 24, 225); color: #fff4c8;"
-                                 " border: 1px solid rgba(255, 255, 255, 150); }"));
+    const auto rgba = [](const QColor& c) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue())
+            .arg(c.alpha());
+    };
+    setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3; }")
+                      .arg(rgba(estilo::fondoRotulo), rgba(estilo::letraRotulo),
+                           rgba(estilo::bordeRotulo)));
     ocultar_.setSingleShot(true);
     ocultar_.setInterval(Ms);
     connect(&ocultar_, &QTimer::timeout, this, &QWidget::hide);

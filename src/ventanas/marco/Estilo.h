@@ -16,6 +16,12 @@ inline const QColor menu{224, 224, 224};                // light text of the bot
 inline const QColor textoTituloInactivo{192, 192, 192}; // sentence line and name label
 inline const QColor textoBoton{0, 0, 0};                // the game window's back colour
 
+// The game's own labels over a picture (the revealed names, the volume's level): light words on a
+// dark box with a thin light edge read on any background, day or night.
+inline const QColor fondoRotulo{16, 16, 24, 225};
+inline const QColor bordeRotulo{255, 255, 255, 150};
+inline const QColor letraRotulo{255, 244, 200};
+
 // Controls are laid out in twips; a widget stands at twips / 15, times the zoom.
 using escala::enPixeles;
 
