@@ -544,6 +544,38 @@ class TestArte : public QObject {
         QCOMPARE(hacerDibujo(Dibujo::Tela, 1).toImage(), im); // seeded: the same every run
     }
 
+    // The scene glows warm onto the cloth round its edge, so it reads as a lit window in the dark
+    // town and not as a picture stuck on: beside each side of the scene the cloth is lighter and
+    // warmer than a little further out, at 1x and 2x alike.
+    void telaConLaEscenaQueAlumbra() {
+        const QRect escena = estilo::enPixeles(disposicion::controlesJuego, "Image1");
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage im = hacerDibujo(Dibujo::Tela, dpr).toImage();
+            const int c = int(dpr);
+            auto media = [&](QRect r) {
+                qint64 rojo = 0, azul = 0;
+                for (int y = r.top() * c; y < (r.bottom() + 1) * c; ++y)
+                    for (int x = r.left() * c; x < (r.right() + 1) * c; ++x) {
+                        rojo += qRed(im.pixel(x, y));
+                        azul += qBlue(im.pixel(x, y));
+                    }
+                const double n = double(r.width()) * r.height() * c * c;
+                return std::pair{rojo / n, azul / n};
+            };
+            // strips along the right and the bottom edges, right beside the scene and 25 px out
+            const QRect derecha(escena.right() + 4, escena.top() + 20, 3, 150);
+            const QRect abajo(escena.left() + 20, escena.bottom() + 4, 300, 3);
+            for (const auto& [cerca, lejos] : {std::pair{derecha, derecha.translated(25, 0)},
+                                               {abajo, abajo.translated(0, 25)}}) {
+                const auto [rojoCerca, azulCerca] = media(cerca);
+                const auto [rojoLejos, azulLejos] = media(lejos);
+                QVERIFY2(rojoCerca > rojoLejos + 8,
+                         qPrintable(QString::number(rojoCerca - rojoLejos)));
+                QVERIFY(rojoCerca - azulCerca > rojoLejos - azulLejos + 3);
+            }
+        }
+    }
+
     // Painted on two threads at once, every picture still lands in its own request's place.
     void variosALaVez() {
         const std::vector<PedidoDibujo> pedidos{{Dibujo::Tela, {}},

@@ -141,8 +141,8 @@ QImage pintarTela(qreal dpr) {
             const int largo = 4 + static_cast<int>(n % 23U);
             const int tono = static_cast<int>((n >> 8) % 9U) - 4;
             for (int i = 0; i < largo && x < lado; ++i, ++x) {
-                const int base = 12 + (x + y) * 12 / (2 * lado) + tono +
-                                 (((x * 7 + y * 13) ^ (x >> 2)) & 3) - 1;
+                const int base =
+                    12 + (x + y) * 12 / (2 * lado) + tono + (((x * 7 + y * 13) ^ (x >> 2)) & 3) - 1;
                 int r = base, g = base, az = base;
                 const auto k = static_cast<std::size_t>(x);
                 const int alzado = pie - y;
