@@ -4,6 +4,7 @@
 // sources that QtSvg draws without complaint.
 #include "estado/Dibujo.h"
 #include "guion/Escenas.h"
+#include "guion/Guion.h"
 #include "guion/Personajes.h"
 #include "ventanas/arte/Cuadros.h"
 #include "ventanas/arte/Dibujos.h"
@@ -425,6 +426,56 @@ class TestArte : public QObject {
                                 .arg(permitido.bottom())));
     }
 
+    // Wherever the protagonist arrives in the back room, his shoes stand on the floor in front of
+    // the near table's top, not on its back edge: in each column of his feet, the lowest inked
+    // pixel of the sprite lies above the first pixel of the table top.
+    void zapatosDelanteDeLaMesa() {
+        QFile f(rutaEscena(6));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray fuente = f.readAll();
+        QDomDocument doc;
+        QVERIFY(doc.setContent(fuente));
+        QDomElement tablero = buscarId(doc.documentElement(), QStringLiteral("tableroCerca"));
+        QVERIFY(!tablero.isNull());
+        const QImage con = pintar(fuente, 1);
+        tablero.setAttribute(QStringLiteral("display"), QStringLiteral("none"));
+        const QImage sin = pintar(doc.toByteArray(), 1);
+        const disposicion::Sitio& area = disposicion::sitio(disposicion::controlesJuego, "Image1");
+        int llegadas = 0;
+        for (int escena = 1; escena <= 8; ++escena)
+            for (const Entrada& e : guionEscena(escena))
+                for (const Accion& a : e.acciones) {
+                    if (a.tipo != Accion::Tipo::Cambiar || a.cambio.escena != 6)
+                        continue;
+                    ++llegadas;
+                    const QImage prota = hacerDibujo(a.cambio.marco, 1).toImage();
+                    // the sprite's corner in the 601 x 273 picture
+                    const double x0 = (a.cambio.left - area.left) / TwipsPorPixel * 601.0 / 605.0;
+                    const double y0 = (a.cambio.top - area.top) / TwipsPorPixel * 273.0 / 277.0;
+                    for (int sx = 0; sx < prota.width(); ++sx) {
+                        int pie = -1;
+                        for (int sy = 0; sy < prota.height(); ++sy)
+                            if (qAlpha(prota.pixel(sx, sy)) > 128)
+                                pie = sy;
+                        const int x = static_cast<int>(std::lround(x0 + sx * 601.0 / 605.0));
+                        if (pie < 0 || x < 0 || x >= con.width())
+                            continue;
+                        const double suela = y0 + pie * 273.0 / 277.0;
+                        for (int y = 0; y < con.height(); ++y)
+                            if (con.pixel(x, y) != sin.pixel(x, y)) {
+                                QVERIFY2(suela < y,
+                                         qPrintable(
+                                             QStringLiteral("a shoe at %1,%2, the table top at %3")
+                                                 .arg(x)
+                                                 .arg(suela)
+                                                 .arg(y)));
+                                break;
+                            }
+                    }
+                }
+        QVERIFY(llegadas > 0);
+    }
+
     // Bare wall or floor: the 8 x 8 blocks of a scene as the game shows it (605 x 277 at 1x,
     // grain and all) that hold nothing the grain alone does not, whether smooth lit paint or
     // murky dark. A scene with more than a third of them reads as an empty stage.
@@ -542,6 +593,38 @@ class TestArte : public QObject {
         QVERIFY(arriba > 3 && arriba < 40);
         QVERIFY(abajo > arriba + 4 && abajo < 50);
         QCOMPARE(hacerDibujo(Dibujo::Tela, 1).toImage(), im); // seeded: the same every run
+    }
+
+    // The scene glows warm onto the cloth round its edge, so it reads as a lit window in the dark
+    // town and not as a picture stuck on: beside each side of the scene the cloth is lighter and
+    // warmer than a little further out, at 1x and 2x alike.
+    void telaConLaEscenaQueAlumbra() {
+        const QRect escena = estilo::enPixeles(disposicion::controlesJuego, "Image1");
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage im = hacerDibujo(Dibujo::Tela, dpr).toImage();
+            const int c = int(dpr);
+            auto media = [&](QRect r) {
+                qint64 rojo = 0, azul = 0;
+                for (int y = r.top() * c; y < (r.bottom() + 1) * c; ++y)
+                    for (int x = r.left() * c; x < (r.right() + 1) * c; ++x) {
+                        rojo += qRed(im.pixel(x, y));
+                        azul += qBlue(im.pixel(x, y));
+                    }
+                const double n = double(r.width()) * r.height() * c * c;
+                return std::pair{rojo / n, azul / n};
+            };
+            // strips along the right and the bottom edges, right beside the scene and 25 px out
+            const QRect derecha(escena.right() + 4, escena.top() + 20, 3, 150);
+            const QRect abajo(escena.left() + 20, escena.bottom() + 4, 300, 3);
+            for (const auto& [cerca, lejos] : {std::pair{derecha, derecha.translated(25, 0)},
+                                               {abajo, abajo.translated(0, 25)}}) {
+                const auto [rojoCerca, azulCerca] = media(cerca);
+                const auto [rojoLejos, azulLejos] = media(lejos);
+                QVERIFY2(rojoCerca > rojoLejos + 8,
+                         qPrintable(QString::number(rojoCerca - rojoLejos)));
+                QVERIFY(rojoCerca - azulCerca > rojoLejos - azulLejos + 3);
+            }
+        }
     }
 
     // Painted on two threads at once, every picture still lands in its own request's place.

@@ -14,8 +14,8 @@ void granear(QImage& im, int celda);
 // The most the grain moves two pixels apart in lightness: each cell shifts by -9 to +9.
 inline constexpr int alcanceDelGrano = 18;
 
-// The game window's dark brushed cloth, 1000 x 1000 logical pixels at `dpr`; a null image when
-// its memory cannot be had.
+// The game window's cloth, the dark night town round the scene, 1000 x 1000 logical pixels at
+// `dpr`; a null image when its memory cannot be had.
 QImage pintarTela(qreal dpr);
 
 } // namespace brunzo
