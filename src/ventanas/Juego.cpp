@@ -204,9 +204,26 @@ void Juego::setPantallaCompleta(bool completa) { completa_->poner(completa); }
 void Juego::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), estilo::textoBoton);
-    // The cloth's streaks are cells of one colour each: scaled pixel by pixel they stay sharp.
+    // The cloth lies under the layout, so its glow frames the scene where it stands also in full
+    // screen, where the layout is centred. Left of it and above it the cloth goes on mirrored,
+    // from beyond that glow, which would otherwise show again as a band at the layout's edge.
+    // Its streaks are cells of one colour each: scaled pixel by pixel they stay sharp.
+    constexpr qreal masAlla = 32; // past the scene's glow, in the cloth's pixels
+    constexpr qreal lejos = 1e5;
+    const QPoint origen = completa_ ? completa_->origen() : QPoint();
+    p.translate(origen);
     p.scale(escala::factor(), escala::factor());
-    p.drawPixmap(0, 0, cuadros_.tela());
+    const QPixmap& tela = cuadros_.tela();
+    for (const int sx : {1, -1})
+        for (const int sy : {1, -1}) {
+            if ((sx < 0 && origen.x() <= 0) || (sy < 0 && origen.y() <= 0))
+                continue;
+            p.save();
+            p.setClipRect(QRectF(sx > 0 ? 0 : -lejos, sy > 0 ? 0 : -lejos, lejos, lejos));
+            p.scale(sx, sy);
+            p.drawPixmap(QPointF(sx > 0 ? 0 : -masAlla, sy > 0 ? 0 : -masAlla), tela);
+            p.restore();
+        }
 }
 
 void Juego::resizeEvent(QResizeEvent* e) {

@@ -684,15 +684,27 @@ class TestEscala : public QObject {
         QCOMPARE(hijo(juego, "Label3")->geometry(), QRect(74 + 50, 1534, 632, 53));
         QCOMPARE(hijo<Imagen>(juego, "Image1")->dibujo().size(), hijo(juego, "Image1")->size());
 
-        // The cloth to the left and the right of the game, at the same zoom.
+        // The cloth lies under the game at the same zoom, from the layout's corner, so its glow
+        // frames the scene; to the left of the game it goes on mirrored, from 32 cells in.
         const QImage tela = juego->pixmap(Dibujo::Tela).toImage();
         const QImage vista = juego->grab().toImage();
-        for (const QPoint celda : {QPoint(10, 100), QPoint(20, 480), QPoint(800, 300)}) {
-            const QPoint enVista(static_cast<int>((celda.x() + 0.5) * f),
-                                 static_cast<int>((celda.y() + 0.5) * f));
-            QVERIFY(enVista.x() < origen.x() || enVista.x() >= origen.x() + 2411);
-            QCOMPARE(vista.pixel(enVista), tela.pixel(celda));
+        const auto enVista = [&](QPointF celda, int lado) {
+            return QPoint(origen.x() + lado * static_cast<int>((celda.x() + 0.5) * f) - (lado < 0),
+                          static_cast<int>((celda.y() + 0.5) * f));
+        };
+        for (const QPoint celda : {QPoint(770, 300), QPoint(785, 100)}) { // right of the game
+            QVERIFY(enVista(celda, 1).x() >= origen.x() + 2411);
+            QCOMPARE(vista.pixel(enVista(celda, 1)), tela.pixel(celda));
         }
+        for (const QPoint celda : {QPoint(10, 100), QPoint(20, 480)}) { // left of it, mirrored
+            QVERIFY(enVista(celda, -1).x() < origen.x());
+            QCOMPARE(vista.pixel(enVista(celda, -1)), tela.pixel(celda + QPoint(32, 0)));
+        }
+        // The glow just right of the scene is where the scene is: a cell beside its edge.
+        const QPoint brillo(617, 48); // the scene ends at 613 at 100 %
+        QVERIFY(enVista(brillo, 1).x() > hijo(juego, "Image1")->geometry().right());
+        QVERIFY(enVista(brillo, 1).x() < hijo(juego, "Image1")->geometry().right() + 6 * f);
+        QCOMPARE(vista.pixel(enVista(brillo, 1)), tela.pixel(brillo));
 
         // The lamp post, pressed at a fractional zoom: within a screen pixel of its twips.
         const QPoint farola = enEscena({1500, 2010});
