@@ -2,7 +2,6 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/acceso/Accesible.h"
 
-#include "guion/Habla.h"
 #include "guion/Textos.h"
 #include "ventanas/acceso/Avisos.h"
 #include "ventanas/marco/Controles.h"
@@ -230,7 +229,7 @@ QString CosaAccesible::text(QAccessible::Text t) const {
     if (!c)
         return {};
     switch (t) {
-    case QAccessible::Name: return oir(c->nombre);
+    case QAccessible::Name: return controles::oir(c->nombre);
     case QAccessible::Description: {
         // What it is doing, then where it stands among the things: "Está meando, 3 de 3".
         const auto total = escena_->cosas()->cosas().size();
@@ -363,12 +362,8 @@ void instalar() {
     QAccessible::installFactory(fabrica);
 }
 
-QString oir(const QString& texto) {
-    return QString::fromStdString(habla::paraOir(texto.toStdString()));
-}
-
 void decir(QWidget* control, const QString& texto) {
-    const QString dicho = oir(texto);
+    const QString dicho = controles::oir(texto);
     if (control->accessibleDescription() == dicho)
         return;
     control->setAccessibleDescription(dicho);

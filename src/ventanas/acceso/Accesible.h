@@ -18,9 +18,6 @@ namespace brunzo::accesible {
 // Installs the interfaces; once per program, before the game window is first asked about.
 void instalar();
 
-// A text as speech says it: the names the game writes without accents get theirs.
-QString oir(const QString& texto);
-
 // A label or list that shows something new: its description says it and tools are told.
 void decir(QWidget* control, const QString& texto);
 

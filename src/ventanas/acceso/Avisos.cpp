@@ -3,7 +3,6 @@
 #include "ventanas/acceso/Avisos.h"
 
 #include "guion/Textos.h"
-#include "ventanas/acceso/Accesible.h"
 #include "ventanas/marco/Controles.h"
 
 namespace brunzo {
@@ -47,7 +46,7 @@ void Avisos::decir(const QString& texto) {
     aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     aviso->setFocusPolicy(Qt::NoFocus);
     aviso->setGeometry(0, 0, 1, 1);
-    const QString dicho = accesible::oir(texto);
+    const QString dicho = controles::oir(texto);
     aviso->setAccessibleName(dicho);
     aviso->show();
     emit this->dicho(dicho);

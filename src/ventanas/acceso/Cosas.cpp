@@ -73,18 +73,19 @@ std::vector<Cosa> cosasDeEscena(const Partida& p) {
     return r;
 }
 
+QString haciendo(const QString& quien, QString que) {
+    if (!que.isEmpty())
+        que[0] = que[0].toLower(); // inside a sentence now
+    return texto(textos::cosaHaciendo).arg(quien, que);
+}
+
 QString contarCosas(const std::vector<Cosa>& cosas) {
     QStringList partes;
     for (const Cosa& c : cosas) {
-        QString parte = c.personaje ? texto(textos::personajeLlamado).arg(c.nombre)
+        const QString parte = c.personaje ? texto(textos::personajeLlamado).arg(c.nombre)
                         : c.salida  ? texto(textos::salidaA).arg(c.nombre)
                                     : c.nombre;
-        if (!c.descripcion.isEmpty()) {
-            QString que = c.descripcion;
-            que[0] = que[0].toLower(); // inside a sentence now
-            parte = texto(textos::cosaHaciendo).arg(parte, que);
-        }
-        partes << parte;
+        partes << (c.descripcion.isEmpty() ? parte : haciendo(parte, c.descripcion));
     }
     return partes.join(QStringLiteral("; "));
 }

@@ -48,6 +48,9 @@ QRect enVentana(const QRect& twips, const QWidget* escena);
 // Sorted by the left edge, then the top edge; a thing left of another comes first.
 std::vector<Cosa> cosasDeEscena(const Partida& p);
 
+// A thing and what it is doing, as one phrase: "Chucho Asqueroso, está meando".
+QString haciendo(const QString& quien, QString que);
+
 // The things as a screen reader says them on arrival: "Farola; salida Callejón", people and
 // exits marked as such, and what a thing is doing.
 QString contarCosas(const std::vector<Cosa>& cosas);

@@ -26,9 +26,8 @@ Narrador::Narrador(QWidget* escena, QWidget* acciones, QWidget* muestra, Avisos*
         if (i != cosas_->cursor() || !cosas_->enfocada())
             return;
         const Cosa& c = cosas_->cosas()[static_cast<std::size_t>(i)];
-        QString que = c.descripcion.isEmpty() ? texto(textos::perroYaNoMea) : c.descripcion;
-        que[0] = que[0].toLower();
-        avisos_->decir(texto(textos::cosaHaciendo).arg(c.nombre, que));
+        avisos_->decir(
+            haciendo(c.nombre, c.descripcion.isEmpty() ? texto(textos::perroYaNoMea) : c.descripcion));
     });
 }
 

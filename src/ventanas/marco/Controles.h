@@ -4,6 +4,7 @@
 // The one way the three windows make their controls: named and placed from the window's layout
 // table, with their words from the text tables.
 #include "estado/Estado.h"
+#include "guion/Habla.h"
 #include "idioma/Catalogo.h"
 #include "ventanas/marco/Disposicion.h"
 
@@ -27,6 +28,12 @@ namespace controles {
 inline QString texto(std::string_view s) {
     const std::string_view t = idioma::traducir(s);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// A text as speech says it rather than as it is shown: the names written without their accents
+// get them, for what assistive tools are given.
+inline QString oir(const QString& texto) {
+    return QString::fromStdString(habla::paraOir(texto.toStdString()));
 }
 
 // The sentence line as it shows a sentence: its verb's words, the names, and the words between

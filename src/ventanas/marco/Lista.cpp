@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Brunzo Producciones
 #include "ventanas/marco/Lista.h"
 
-#include "guion/Habla.h"
+#include "ventanas/marco/Controles.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ void Lista::setFilas(const std::vector<QString>& filas) {
         auto* fila = new QListWidgetItem(f, this);
         // Said with the accents the written names lack.
         fila->setData(Qt::AccessibleTextRole,
-                      QString::fromStdString(habla::paraOir(f.toStdString())));
+                      controles::oir(f));
     }
     if (!elegidaAntes.isNull()) {
         const auto encontradas = findItems(elegidaAntes, Qt::MatchExactly);
